@@ -1,0 +1,42 @@
+#pragma once
+#include <string>
+
+#include "rtl/AnsiString.h"
+#include "rtl/Cp950.h"
+#include "rtl/DateFormat.h"
+#include "rtl/DateValue.h"
+
+// A date as the case tables write it.
+struct Ymd {
+    int year;
+    int month;
+    int day;
+};
+
+inline TDateTime ToDate(Ymd d)
+{
+    return EncodeDate(static_cast<Word>(d.year), static_cast<Word>(d.month), static_cast<Word>(d.day));
+}
+
+// The date for failure messages; the pattern holds no separator, so the
+// process-wide settings do not change it.
+inline std::string DateText(TDateTime date) { return FormatDateTime("yyyy-mm-dd", date); }
+
+inline std::string DateText(Ymd d) { return DateText(ToDate(d)); }
+
+inline std::string Utf8(const AnsiString& cp950) { return Cp950ToUtf8(cp950); }
+
+inline TDateTime FirstDayOfRange() { return EncodeDate(1901, 1, 1); }
+inline TDateTime LastDayOfRange() { return EncodeDate(2050, 12, 31); }
+
+template <typename Visit>
+void ForEachDay(TDateTime first, TDateTime last, Visit visit)
+{
+    for (TDateTime date = first; date <= last; date += 1) visit(date);
+}
+
+template <typename Visit>
+void ForEachDayOfRange(Visit visit)
+{
+    ForEachDay(FirstDayOfRange(), LastDayOfRange(), visit);
+}
