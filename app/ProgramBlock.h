@@ -1,0 +1,4 @@
+#pragma once
+
+// Creates the window and runs until it closes.
+void ProgramBlock();

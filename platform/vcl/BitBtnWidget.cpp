@@ -1,0 +1,24 @@
+#include "vcl/BitBtnWidget.h"
+
+#include "vcl/MouseInput.h"
+
+BitBtnWidget::BitBtnWidget(TControl& control) : control_(control)
+{
+    connect(this, &QPushButton::clicked, this, [this] { control_.Click(); });
+}
+
+// Qt's button handles only the left button and passes the others on to the
+// parent; here they stop at the button, as on any control.
+void BitBtnWidget::mousePressEvent(QMouseEvent* event)
+{
+    if (const std::optional<TMouseButton> button = ToMouseButton(event->button())) {
+        control_.MouseDown(*button, ToShiftState(*event), event->position().toPoint());
+    }
+    if (event->button() == Qt::LeftButton) QPushButton::mousePressEvent(event);
+}
+
+void BitBtnWidget::mouseReleaseEvent(QMouseEvent* event)
+{
+    if (event->button() == Qt::LeftButton) QPushButton::mouseReleaseEvent(event);
+    if (event->button() == Qt::RightButton) control_.ContextPopup(event->globalPosition().toPoint());
+}

@@ -1,0 +1,20 @@
+#pragma once
+#include <QPushButton>
+
+#include "vcl/Controls.h"
+
+// The Qt push button behind a bit button: Qt draws it and reports its clicks;
+// presses and right clicks go to the control as on any other.
+class BitBtnWidget final : public QPushButton {
+public:
+    explicit BitBtnWidget(TControl& control);
+
+    static QWidget* Make(TControl& control) { return new BitBtnWidget(control); }
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+
+private:
+    TControl& control_;
+};

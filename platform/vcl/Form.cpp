@@ -1,0 +1,89 @@
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QPainter>
+#include <QPointer>
+#include <QTimer>
+#include <QWidget>
+#include <algorithm>
+
+#include "vcl/EventDispatch.h"
+#include "vcl/FormWidget.h"
+#include "vcl/Forms.h"
+#include "vcl/QtText.h"
+
+TForm::TForm(TComponent* AOwner) : TWinControl(AOwner, &FormWidget::Make)
+{
+    SetVisible(false);
+    ApplyGeometry();
+}
+
+TForm::~TForm()
+{
+    if (Application != nullptr) Application->FormDestroyed(this);
+}
+
+void TForm::Close() { Widget()->close(); }
+
+int TForm::ClientWidth() const { return Widget()->width(); }
+
+int TForm::ClientHeight() const { return Widget()->height(); }
+
+void TForm::Paint(QPainter& painter) const { painter.fillRect(Widget()->rect(), ColorToQColor(Color())); }
+
+void TForm::ApplyGeometry()
+{
+    // Qt places a window by its frame but sizes it by its inside.
+    QWidget* window = Widget();
+    const QSize frameExtra = window->frameGeometry().size() - window->size();
+    window->move(Left(), Top());
+    window->resize(std::max(1, Width() - frameExtra.width()), std::max(1, Height() - frameExtra.height()));
+}
+
+void TForm::ApplyVisibility()
+{
+    QWidget* window = Widget();
+    if (!Visible()) {
+        window->hide();
+        return;
+    }
+    if (window->isVisible()) return;
+    if (OnShow) {
+        const TNotifyEvent handler = OnShow;
+        DispatchEvent(this, [&] { handler(this); });
+    }
+    window->show();
+}
+
+void TForm::CaptionChanged() { Widget()->setWindowTitle(ToQString(Caption())); }
+
+void TForm::CloseRequested(QCloseEvent& event)
+{
+    // The form itself carries out the action; Qt only reports the request.
+    event.ignore();
+    TCloseAction action = caHide;
+    if (OnClose) {
+        const TCloseEvent handler = OnClose;
+        if (!DispatchEvent(this, [&] { handler(this, action); })) return;
+    }
+    if (action == caNone) return;
+
+    if (Application->MainForm() == this) {
+        // The loop ends with the main form still shown; Run frees it afterwards.
+        if (action == caFree) Application->FreeAfterRun(this);
+        Application->Terminate();
+        return;
+    }
+    switch (action) {
+    case caMinimize: Widget()->showMinimized(); break;
+    case caFree: {
+        SetVisible(false);
+        // Freed from the event loop, once the close has unwound.
+        const QPointer<QWidget> alive = Widget();
+        QTimer::singleShot(0, QCoreApplication::instance(), [this, alive] {
+            if (alive) delete this;
+        });
+        break;
+    }
+    default: SetVisible(false); break;  // caHide
+    }
+}

@@ -1,0 +1,97 @@
+#pragma once
+#include <exception>
+#include <functional>
+#include <type_traits>
+
+#include "rtl/AnsiString.h"
+#include "vcl/Controls.h"
+
+class QCloseEvent;
+
+// An embeddable container; it paints nothing itself, so its parent shows
+// through between its controls.
+class TFrame : public TWinControl {
+public:
+    explicit TFrame(TComponent* AOwner);
+};
+
+enum TCloseAction { caNone, caHide, caFree, caMinimize };
+using TCloseEvent = std::function<void(TObject* Sender, TCloseAction& Action)>;
+
+// A top-level window. Caption is its title, Left and Top its position on the
+// screen, Width and Height its outer size.
+class TForm : public TWinControl {
+public:
+    explicit TForm(TComponent* AOwner);
+    ~TForm() override;
+
+    // Runs before the window becomes visible.
+    TNotifyEvent OnShow;
+    // Runs on every close with the action, caHide unless the handler changes it.
+    TCloseEvent OnClose;
+
+    void Show() { SetVisible(true); }
+    // The same close as the close box and the system's close command.
+    void Close();
+
+    int ClientWidth() const;
+    int ClientHeight() const;
+
+protected:
+    void Paint(QPainter& painter) const override;
+    void ApplyGeometry() override;
+    void ApplyVisibility() override;
+    void CaptionChanged() override;
+
+private:
+    friend class FormWidget;
+    void CloseRequested(QCloseEvent& event);
+    void Resized() { AlignControls(); }
+};
+
+class TApplication : public TComponent {
+public:
+    explicit TApplication(TComponent* AOwner);
+    ~TApplication() override;
+
+    // Start-up has done the work already.
+    void Initialize() {}
+
+    // The first form created becomes the main form.
+    template <class T>
+    void CreateForm(T*& reference)
+    {
+        static_assert(std::is_base_of_v<TForm, T>);
+        reference = new T(this);
+        if (mainForm_ == nullptr) mainForm_ = reference;
+    }
+
+    // Shows the main form and runs the event loop until Terminate.
+    void Run();
+    void Terminate();
+    bool Terminated() const { return terminated_; }
+
+    TForm* MainForm() const { return mainForm_; }
+
+    // By default the executable's file name.
+    AnsiString Title() const { return title_; }
+    void SetTitle(const AnsiString& title) { title_ = title; }
+
+    // When set, replaces the default handling: the message in a message box.
+    std::function<void(TObject* Sender, const std::exception& E)> OnException;
+    void HandleException(TObject* Sender, const std::exception& E);
+
+private:
+    friend class TForm;
+    void FormDestroyed(TForm* form);
+    void FreeAfterRun(TForm* form) { freeAfterRun_ = form; }
+
+    TForm* mainForm_ = nullptr;
+    TForm* freeAfterRun_ = nullptr;
+    AnsiString title_;
+    bool terminated_ = false;
+    bool running_ = false;
+};
+
+// Made by start-up.
+extern TApplication* Application;

@@ -1,0 +1,87 @@
+#pragma once
+#include <gtest/gtest.h>
+
+#include <QPoint>
+#include <optional>
+#include <ostream>
+#include <string>
+
+#include "app/Unit1.h"
+#include "rtl/DateValue.h"
+#include "support/PinnedToday.h"
+
+// Each test gets an application object of its own, as a new run of the
+// program would: no main form yet, never terminated. An exception that an
+// event handler lets out fails the test.
+class FreshApplication {
+public:
+    FreshApplication();
+    ~FreshApplication();
+    FreshApplication(const FreshApplication&) = delete;
+    FreshApplication& operator=(const FreshApplication&) = delete;
+
+private:
+    TApplication* saved_;
+};
+
+// What the window shows of the chosen day, in UTF-8, with the variables
+// behind it.
+struct ShownDay {
+    Word year = 0;
+    Word month = 0;
+    Word day = 0;
+    std::string headerYear;
+    std::string headerMonth;
+    std::string headerDay;
+    std::string star;
+    std::string lunarLine;
+    std::string annotations;
+    std::string chooseDate;
+    QPoint box;
+
+    bool operator==(const ShownDay&) const = default;
+};
+void PrintTo(const ShownDay& shown, std::ostream* out);
+
+// The program's window, opened with the clock reading a given day, and real
+// mouse input on it.
+class CalendarWindow : public testing::Test {
+public:
+    ~CalendarWindow() override;
+
+    // Creates the form as the program does and shows it; a window already
+    // open is closed first.
+    void Open(Word year, Word month, Word day);
+
+    TForm1& Form() const { return *form_; }
+    Tframe_Calendar& Frame() const { return *form_->fram_Calendar; }
+
+    void Click(QPoint position, TMouseButton button = mbLeft) const;
+    // Right-clicks the number that opens the popup, then chooses the item.
+    void ChooseFromPopup(QPoint number, TPopupMenu& popup, TMenuItem& item) const;
+    // The cell of that day in the month on screen.
+    int CellOf(Word day) const;
+    ShownDay Shown() const;
+
+private:
+    void Close();
+
+    FreshApplication application_;
+    std::optional<PinnedToday> today_;
+    TForm1* form_ = nullptr;
+};
+
+// Names a case of a table after its row.
+struct RowName {
+    template <class Info>
+    std::string operator()(const Info& info) const
+    {
+        return info.param.name;
+    }
+};
+
+// The day as the chosen-date text writes it.
+std::string Digits(Word year, Word month, Word day);
+
+// Where the selection box stands, in the grid, when it is on that cell.
+constexpr QPoint BoxOnCell(int cell) { return {13 + 55 * ((cell - 1) % 7), 46 + 40 * ((cell - 1) / 7)}; }

@@ -1,0 +1,132 @@
+#!/usr/bin/env bash
+# Starts the built program in a real X window on a private Xvfb display and
+# uses it as a person would: picks a day, confirms, dismisses the message box,
+# cancels. The program must then end by itself with status 0.
+#   real_window_test.sh PROGRAM
+set -euo pipefail
+
+program=$(readlink -f "$1")
+title=$(basename "$program")  # the message box's title: the program sets none of its own
+
+# Window-relative positions: the calendar stands at (224, 14) in the window.
+day_cell=(259 245)        # cell 15, the first of the third row: a day in every month
+confirm_button=(571 39)   # "確 定"
+cancel_button=(571 81)    # "取 消"
+
+# The sanitizer build starts and ends slowly.
+start_seconds=90
+step_seconds=30
+
+work=$(mktemp -d)
+xvfb_pid=
+program_pid=
+
+cleanup() {
+    if [ -n "$program_pid" ]; then kill "$program_pid" 2>/dev/null || true; fi
+    if [ -n "$xvfb_pid" ]; then
+        kill "$xvfb_pid" 2>/dev/null || true
+        wait "$xvfb_pid" 2>/dev/null || true
+    fi
+    rm -rf "$work"
+}
+trap cleanup EXIT
+
+fail() {
+    echo "real window test: $*" >&2
+    if [ -s "$work/program.log" ]; then
+        echo "--- program output" >&2
+        cat "$work/program.log" >&2
+    fi
+    exit 1
+}
+
+# A child that has ended stays a zombie until waited for; that counts as ended.
+running() {
+    [ -r "/proc/$1/stat" ] || return 1
+    local state
+    state=$(sed 's/.*) //' "/proc/$1/stat" | cut -d' ' -f1)
+    [ "$state" != Z ]
+}
+
+# wait_until SECONDS COMMAND...: polls until the command succeeds.
+wait_until() {
+    local deadline=$((SECONDS + $1))
+    shift
+    until "$@"; do
+        [ "$SECONDS" -lt "$deadline" ] || return 1
+        sleep 0.1
+    done
+}
+
+# Xvfb writes its display number once it takes connections.
+xvfb_ready_or_gone() { [ -s "$work/ready" ] || ! running "$xvfb_pid"; }
+
+# Starts Xvfb on the first display that is free, with a cookie of our own.
+start_xvfb() {
+    export XAUTHORITY="$work/Xauthority"
+    : >"$XAUTHORITY"
+    local display
+    for display in $(seq 100 199); do
+        if [ -e "/tmp/.X$display-lock" ] || [ -e "/tmp/.X11-unix/X$display" ]; then continue; fi
+        xauth -q -f "$XAUTHORITY" add ":$display" . "$(od -An -N16 -tx1 /dev/urandom | tr -d ' \n')"
+        : >"$work/ready"
+        Xvfb ":$display" -auth "$XAUTHORITY" -nolisten tcp -screen 0 1280x1024x24 -displayfd 3 \
+            3>"$work/ready" >"$work/xvfb.log" 2>&1 &
+        xvfb_pid=$!
+        wait_until 30 xvfb_ready_or_gone || fail "Xvfb on :$display did not start"
+        if [ -s "$work/ready" ]; then
+            export DISPLAY=":$display"
+            return 0
+        fi
+        # Another server took the display first: try the next one.
+        wait "$xvfb_pid" 2>/dev/null || true
+        xvfb_pid=
+    done
+    fail "no free X display"
+}
+
+click_at() {  # click_at WINDOW X Y
+    xdotool mousemove --sync --window "$1" "$2" "$3" click 1
+}
+
+message_box() {  # prints the id of a shown window with the program's title
+    xdotool search --onlyvisible --name "^${title}\$" 2>/dev/null | head -n 1
+}
+
+no_message_box() { [ -z "$(message_box)" ]; }
+
+program_ended() { ! running "$program_pid"; }
+
+start_xvfb
+
+export QT_QPA_PLATFORM=xcb XDG_RUNTIME_DIR="$work/runtime"
+mkdir -m 700 "$XDG_RUNTIME_DIR"
+# The private display has no desktop session; keep the program off the
+# user's session bus, and from libdbus' attempt to start one, which leaks.
+export DBUS_SESSION_BUS_ADDRESS="unix:path=$work/no-session-bus"
+"$program" >"$work/program.log" 2>&1 &
+program_pid=$!
+
+window=$(timeout "$start_seconds" xdotool search --sync --onlyvisible --name '^Form1$' | head -n 1) ||
+    fail "the window Form1 did not appear"
+[ -n "$window" ] || fail "the window Form1 did not appear"
+no_message_box || fail "a message box was open before the confirm button was pressed"
+
+click_at "$window" "${day_cell[@]}"
+click_at "$window" "${confirm_button[@]}"
+box=$(timeout "$step_seconds" xdotool search --sync --onlyvisible --name "^${title}\$" | head -n 1) ||
+    fail "no message box appeared after the confirm button"
+if [ -z "$box" ] || [ "$box" = "$window" ]; then fail "no message box of its own appeared"; fi
+running "$program_pid" || fail "the program ended on confirm"
+
+xdotool windowfocus --sync "$box" key Return
+wait_until "$step_seconds" no_message_box || fail "the message box stayed open after Return"
+running "$program_pid" || fail "the program ended when the message box was dismissed"
+
+click_at "$window" "${cancel_button[@]}"
+wait_until "$step_seconds" program_ended || fail "the program did not end after cancel"
+status=0
+wait "$program_pid" || status=$?
+program_pid=
+[ "$status" -eq 0 ] || fail "the program ended with status $status"
+echo "real window test: passed"

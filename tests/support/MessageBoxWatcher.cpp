@@ -1,0 +1,30 @@
+#include "support/MessageBoxWatcher.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QMessageBox>
+#include <QTest>
+#include <QWindow>
+
+MessageBoxWatcher::MessageBoxWatcher()
+{
+    // The box runs its own event loop, in which this timer goes on firing.
+    QObject::connect(&poll_, &QTimer::timeout, [this] { DismissOpenBox(); });
+    poll_.start(5);
+}
+
+void MessageBoxWatcher::DismissOpenBox()
+{
+    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    if (box == nullptr || box->windowHandle() == nullptr || !box->windowHandle()->isExposed()) return;
+    QAbstractButton* ok = box->button(QMessageBox::Ok);
+    if (ok == nullptr) return;
+
+    ++count_;
+    text_ = box->text().toStdString();
+    title_ = box->windowTitle().toStdString();
+    hadIcon_ = box->icon() != QMessageBox::NoIcon;
+    buttonCount_ = static_cast<int>(box->buttons().size());
+    geometry_ = box->frameGeometry();
+    QTest::mouseClick(box->windowHandle(), Qt::LeftButton, {}, ok->mapTo(box, ok->rect().center()));
+}

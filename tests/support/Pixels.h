@@ -1,0 +1,10 @@
+#pragma once
+#include <QImage>
+
+#include "vcl/Controls.h"
+
+// What the control's widget paints, its children included, one image pixel
+// per screen pixel.
+QImage Grab(const TControl& control);
+
+TColor PixelAt(const QImage& image, int x, int y);

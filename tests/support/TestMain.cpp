@@ -1,0 +1,15 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+#include "vcl/Startup.h"
+
+// Tests run on Qt's offscreen screen unless told otherwise (CTest sets it;
+// test discovery at build time does not).
+int main(int argc, char** argv)
+{
+    setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    testing::InitGoogleTest(&argc, argv);
+    StartVcl(argc, argv);
+    return RUN_ALL_TESTS();
+}

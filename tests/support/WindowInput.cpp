@@ -1,0 +1,64 @@
+#include "support/WindowInput.h"
+
+#include <QCoreApplication>
+#include <QTest>
+#include <QWidget>
+#include <QWindow>
+#include <stdexcept>
+
+namespace {
+
+Qt::MouseButton ToQtButton(TMouseButton button)
+{
+    switch (button) {
+    case mbRight: return Qt::RightButton;
+    case mbMiddle: return Qt::MiddleButton;
+    default: return Qt::LeftButton;
+    }
+}
+
+QWindow& TargetWindow(TForm& form, QPoint position)
+{
+    if (position.isNull()) throw std::invalid_argument("QTest would move a press at (0, 0) to the centre");
+    QWindow* window = WindowOf(form);
+    if (window == nullptr || !window->isExposed()) throw std::logic_error("mouse input needs a shown form");
+    return *window;
+}
+
+}  // namespace
+
+void ShowAndWait(TForm& form)
+{
+    form.Show();
+    QWidget* window = form.Widget();
+    if (!QTest::qWaitForWindowExposed(window)) throw std::runtime_error("the form's window was never shown");
+}
+
+QWindow* WindowOf(const TControl& control) { return control.Widget()->window()->windowHandle(); }
+
+QPoint PointOf(const TControl& control, QPoint local)
+{
+    const QWidget* widget = control.Widget();
+    return widget->mapTo(widget->window(), local);
+}
+
+void PressAt(TForm& form, QPoint position, TMouseButton button)
+{
+    QTest::mousePress(&TargetWindow(form, position), ToQtButton(button), {}, position);
+}
+
+void ReleaseAt(TForm& form, QPoint position, TMouseButton button)
+{
+    QTest::mouseRelease(&TargetWindow(form, position), ToQtButton(button), {}, position);
+}
+
+void ClickAt(TForm& form, QPoint position, TMouseButton button)
+{
+    QTest::mouseClick(&TargetWindow(form, position), ToQtButton(button), {}, position);
+}
+
+void ProcessEvents()
+{
+    QCoreApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}

@@ -1,0 +1,128 @@
+#include <gtest/gtest.h>
+
+#include <QGuiApplication>
+#include <QMenu>
+#include <QScreen>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "SampleForm.h"
+#include "rtl/Cp950.h"
+#include "rtl/Exceptions.h"
+#include "support/MenuInput.h"
+#include "support/MessageBoxWatcher.h"
+#include "support/WindowInput.h"
+#include "vcl/Dialogs.h"
+
+namespace {
+
+TEST(MessageBox, ShowsTheTextUnderTheApplicationsTitleAndReturnsWhenDismissed)
+{
+    const AnsiString savedTitle = Application->Title();
+    Application->SetTitle(Cp950FromUtf8("月曆"));
+    MessageBoxWatcher watcher;
+
+    ShowMessage(Cp950FromUtf8("所選擇的日期:20160208"));
+    Application->SetTitle(savedTitle);
+
+    ASSERT_EQ(watcher.Count(), 1);
+    EXPECT_EQ(watcher.Text(), "所選擇的日期:20160208");
+    EXPECT_EQ(watcher.Title(), "月曆");
+    EXPECT_FALSE(watcher.HadIcon());
+    EXPECT_EQ(watcher.ButtonCount(), 1);
+    const QPoint screenCentre = QGuiApplication::primaryScreen()->availableGeometry().center();
+    EXPECT_LE((watcher.Geometry().center() - screenCentre).manhattanLength(), 2)
+        << "box centred at " << watcher.Geometry().center().x() << "," << watcher.Geometry().center().y();
+}
+
+TEST(MessageBox, TheDefaultTitleIsTheExecutablesName) { EXPECT_EQ(Application->Title(), "vcl_tests"); }
+
+class HandlerExceptions : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        form = std::make_unique<SampleForm>(nullptr);
+        ShowAndWait(*form);
+    }
+
+    void TearDown() override { Application->OnException = nullptr; }
+
+    static void Fail() { throw EConvertError(Cp950FromUtf8("轉換失敗")); }
+
+    std::unique_ptr<SampleForm> form;
+};
+
+TEST_F(HandlerExceptions, ByDefaultTheMessageIsShownAndTheProgramGoesOn)
+{
+    form->Title->OnClick = [](TObject*) { Fail(); };
+    MessageBoxWatcher watcher;
+
+    ClickAt(*form, PointOf(*form->Title, {5, 6}));
+    EXPECT_EQ(watcher.Count(), 1);
+    EXPECT_EQ(watcher.Text(), "轉換失敗");
+
+    form->Log.clear();
+    ClickAt(*form, PointOf(*form->Opaque, {5, 5}));
+    EXPECT_EQ(form->Log, (std::vector<std::string>{"Opaque left 5,5", "Opaque click"}));
+    ClickAt(*form, PointOf(*form->Title, {5, 6}));
+    EXPECT_EQ(watcher.Count(), 2);
+}
+
+struct HandlerCase {
+    const char* handler;
+    // Makes the handler throw, then raises its event; gives the expected sender.
+    std::function<TObject*(SampleForm&)> raise;
+};
+
+TEST_F(HandlerExceptions, EveryKindOfHandlerReachesTheApplicationsHandling)
+{
+    const HandlerCase cases[] = {
+        {"OnClick",
+         [](SampleForm& f) {
+             f.Ok->OnClick = [](TObject*) { Fail(); };
+             ClickAt(f, PointOf(*f.Ok, {50, 20}));
+             return static_cast<TObject*>(f.Ok);
+         }},
+        {"OnMouseDown",
+         [](SampleForm& f) {
+             f.Box->OnMouseDown = [](TObject*, TMouseButton, TShiftState, int, int) { Fail(); };
+             ClickAt(f, PointOf(*f.Box, {90, 30}), mbMiddle);
+             return static_cast<TObject*>(f.Box);
+         }},
+        {"menu OnClick",
+         [](SampleForm& f) {
+             f.GroupFirst->OnClick = [](TObject*) { Fail(); };
+             ClickAt(f, PointOf(*f.Title, {20, 10}), mbRight);
+             ChooseMenuItem(*f.Menu, *f.GroupFirst);
+             return static_cast<TObject*>(f.GroupFirst);
+         }},
+        {"OnShow",
+         [](SampleForm& f) {
+             f.SetVisible(false);
+             f.OnShow = [](TObject*) { Fail(); };
+             ShowAndWait(f);
+             return static_cast<TObject*>(&f);
+         }},
+        {"OnClose",
+         [](SampleForm& f) {
+             f.OnClose = [](TObject*, TCloseAction&) { Fail(); };
+             f.Close();
+             return static_cast<TObject*>(&f);
+         }},
+    };
+    for (const HandlerCase& c : cases) {
+        std::vector<std::string> messages;
+        std::vector<TObject*> senders;
+        Application->OnException = [&](TObject* Sender, const std::exception& E) {
+            senders.push_back(Sender);
+            messages.push_back(Cp950ToUtf8(E.what()));
+        };
+        TObject* expectedSender = c.raise(*form);
+        EXPECT_EQ(messages, std::vector<std::string>{"轉換失敗"}) << c.handler;
+        EXPECT_EQ(senders, std::vector<TObject*>{expectedSender}) << c.handler;
+    }
+    EXPECT_TRUE(form->Visible()) << "a close whose handler failed does not happen";
+}
+
+}  // namespace

@@ -1,0 +1,166 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QMenu>
+#include <QTest>
+#include <QWindow>
+#include <algorithm>
+#include <iterator>
+#include <memory>
+
+#include "SampleForm.h"
+#include "rtl/Cp950.h"
+#include "support/MenuInput.h"
+#include "support/WindowInput.h"
+
+namespace {
+
+class MouseInput : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        form = std::make_unique<SampleForm>(nullptr);
+        ShowAndWait(*form);
+    }
+
+    void TearDown() override
+    {
+        if (QMenu* open = form->Menu->Menu()) open->close();
+    }
+
+    TControl& Control(const char* name) { return *ObjectAs<TControl>(form->FindComponent(name)); }
+
+    std::unique_ptr<SampleForm> form;
+};
+
+struct PressCase {
+    const char* at;  // the control whose local point is pressed
+    QPoint local;
+    TMouseButton button;
+    const char* received;
+};
+
+TEST_F(MouseInput, ThePressGoesToTheTopmostVisibleControlUnderIt)
+{
+    const PressCase cases[] = {
+        {"Title", {5, 6}, mbLeft, "Title left 5,6"},
+        {"Title", {5, 6}, mbRight, "Title right 5,6"},
+        {"Title", {5, 6}, mbMiddle, "Title middle 5,6"},
+        // A hidden label lets the press through to its parent.
+        {"Hidden", {5, 5}, mbLeft, "Header left 125,15"},
+        // The bit button has a window of its own: it lies above a label parented later.
+        {"UnderOk", {30, 5}, mbMiddle, "Ok middle 10,10"},
+        // A later control lies over an earlier one.
+        {"Opaque", {5, 5}, mbRight, "Opaque right 5,5"},
+        {"Clear", {5, 5}, mbLeft, "Clear left 5,5"},
+        {"Box", {95, 35}, mbLeft, "Box left 95,35"},
+        {"Arrow", {17, 11}, mbLeft, "Arrow left 17,11"},
+        {"Body", {200, 150}, mbMiddle, "Body middle 200,150"},
+    };
+    for (const PressCase& c : cases) {
+        form->Log.clear();
+        const QPoint point = PointOf(Control(c.at), c.local);
+        PressAt(*form, point, c.button);
+        ReleaseAt(*form, point, c.button);
+        std::vector<std::string> presses;
+        std::copy_if(form->Log.begin(), form->Log.end(), std::back_inserter(presses),
+                     [](const std::string& entry) { return !entry.ends_with(" click"); });
+        EXPECT_EQ(presses, std::vector<std::string>{c.received}) << "only the topmost control";
+        if (QMenu* open = form->Menu->Menu()) open->close();
+    }
+}
+
+TEST_F(MouseInput, AControlShownAgainReceivesPressesAgain)
+{
+    form->Hidden->SetVisible(true);
+    ClickAt(*form, PointOf(*form->Hidden, {5, 5}));
+    ASSERT_FALSE(form->Log.empty());
+    EXPECT_EQ(form->Log.front(), "Hidden left 5,5");
+}
+
+TEST_F(MouseInput, MouseDownComesBeforeTheClick)
+{
+    ClickAt(*form, PointOf(*form->Title, {5, 6}));
+    EXPECT_EQ(form->Log, (std::vector<std::string>{"Title left 5,6", "Title click"}));
+}
+
+TEST_F(MouseInput, TheBitButtonReportsPressThenClick)
+{
+    ClickAt(*form, PointOf(*form->Ok, {50, 20}));
+    EXPECT_EQ(form->Log, (std::vector<std::string>{"Ok left 50,20", "Ok click"}));
+}
+
+TEST_F(MouseInput, AReleaseElsewhereMakesNoClick)
+{
+    PressAt(*form, PointOf(*form->Title, {5, 6}));
+    ReleaseAt(*form, PointOf(*form->Body, {200, 150}));
+    EXPECT_EQ(form->Log, std::vector<std::string>{"Title left 5,6"});
+}
+
+TEST_F(MouseInput, OnlyTheLeftButtonClicks)
+{
+    ClickAt(*form, PointOf(*form->Opaque, {5, 5}), mbRight);
+    ClickAt(*form, PointOf(*form->Opaque, {5, 5}), mbMiddle);
+    EXPECT_EQ(form->Log, (std::vector<std::string>{"Opaque right 5,5", "Opaque middle 5,5"}));
+}
+
+TEST_F(MouseInput, TheSecondPressOfADoubleClickIsADoubleMouseDownWithoutAClick)
+{
+    std::vector<bool> doubles;
+    int clicks = 0;
+    form->Box->OnMouseDown = [&](TObject*, TMouseButton, TShiftState shift, int, int) {
+        doubles.push_back(shift.Contains(ssDouble));
+        EXPECT_TRUE(shift.Contains(ssLeft));
+    };
+    form->Box->OnClick = [&](TObject*) { ++clicks; };
+    QTest::mouseDClick(WindowOf(*form), Qt::LeftButton, {}, PointOf(*form->Box, {90, 30}));
+    EXPECT_EQ(doubles, (std::vector<bool>{false, true}));
+    EXPECT_EQ(clicks, 1);
+}
+
+TEST_F(MouseInput, ARightClickOpensThePopupMenuAtTheMousePosition)
+{
+    const QPoint point = PointOf(*form->Title, {20, 10});
+    ClickAt(*form, point, mbRight);
+    QMenu* open = form->Menu->Menu();
+    ASSERT_NE(open, nullptr);
+    EXPECT_TRUE(open->isVisible());
+    EXPECT_EQ(open->pos(), WindowOf(*form)->mapToGlobal(point));
+    EXPECT_EQ(form->Log, std::vector<std::string>{"Title right 20,10"});
+}
+
+TEST_F(MouseInput, ARightClickWithoutAPopupMenuOpensNone)
+{
+    ClickAt(*form, PointOf(*form->Opaque, {5, 5}), mbRight);
+    EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+}
+
+TEST_F(MouseInput, ThePopupShowsCaptionsAsTheyStand)
+{
+    ClickAt(*form, PointOf(*form->Title, {20, 10}), mbRight);
+    ASSERT_NE(form->Menu->Menu(), nullptr);
+    const QList<QAction*> actions = form->Menu->Menu()->actions();
+    ASSERT_EQ(actions.size(), 2);
+    // What the menu shows: the '&' itself, no accelerator letter.
+    EXPECT_EQ(actions[0]->iconText().toStdString(), "甲 & 乙");
+    EXPECT_EQ(actions[1]->iconText().toStdString(), "丙");
+    ASSERT_NE(actions[1]->menu(), nullptr);
+    EXPECT_EQ(actions[1]->menu()->actions().size(), 2);
+}
+
+TEST_F(MouseInput, ChoosingAnItemReachesItsOnClickWithTheItemAsSender)
+{
+    for (TMenuItem* item : {form->Plain, form->GroupFirst, form->GroupSecond}) {
+        std::vector<TObject*> senders;
+        for (TMenuItem* each : {form->Plain, form->GroupFirst, form->GroupSecond}) {
+            each->OnClick = [&](TObject* Sender) { senders.push_back(Sender); };
+        }
+        ClickAt(*form, PointOf(*form->Title, {20, 10}), mbRight);
+        ChooseMenuItem(*form->Menu, *item);
+        EXPECT_EQ(senders, std::vector<TObject*>{item}) << item->Name();
+        ProcessEvents();
+        EXPECT_EQ(form->Menu->Menu(), nullptr) << "the menu closes once an item is chosen";
+    }
+}
+
+}  // namespace

@@ -1,0 +1,190 @@
+#include <gtest/gtest.h>
+
+#include <QFontMetrics>
+#include <QEvent>
+#include <QImage>
+#include <QObject>
+#include <QWidget>
+#include <functional>
+#include <memory>
+
+#include "SampleForm.h"
+#include "support/Pixels.h"
+#include "support/WindowInput.h"
+#include "vcl/FontMapping.h"
+
+namespace {
+
+constexpr TColor kBevelShadow = 0xA0A0A0;
+constexpr TColor kSilver = 0xC0C0C0;
+
+struct Ink {
+    int minX = 1 << 20, maxX = -1, minY = 1 << 20, maxY = -1;
+    bool Found() const { return maxX >= 0; }
+    int CentreX() const { return (minX + maxX) / 2; }
+    int CentreY() const { return (minY + maxY) / 2; }
+};
+
+// The bounds of the pixels drawn in a colour (all, or those darker than mid-grey).
+Ink InkOf(const QImage& image, std::function<bool(QRgb)> isInk)
+{
+    Ink ink;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            if (!isInk(image.pixel(x, y))) continue;
+            ink.minX = std::min(ink.minX, x);
+            ink.maxX = std::max(ink.maxX, x);
+            ink.minY = std::min(ink.minY, y);
+            ink.maxY = std::max(ink.maxY, y);
+        }
+    }
+    return ink;
+}
+
+bool Dark(QRgb rgb) { return qGray(rgb) < 128; }
+
+class Painting : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        form = std::make_unique<SampleForm>(nullptr);
+        ShowAndWait(*form);
+        ProcessEvents();
+        image = Grab(*form);
+    }
+
+    std::unique_ptr<SampleForm> form;
+    QImage image;
+};
+
+TEST_F(Painting, ALaterControlPaintsOverAnEarlierOne)
+{
+    // The box, parented first, shows around the opaque label parented after it.
+    EXPECT_EQ(PixelAt(image, 15, 72), clRed);
+    EXPECT_EQ(PixelAt(image, 45, 90), clWhite);
+    EXPECT_EQ(PixelAt(image, 55, 90), clRed);
+}
+
+TEST_F(Painting, TheBitButtonLiesAboveALabelParentedAfterIt)
+{
+    EXPECT_EQ(PixelAt(image, 190, 25), clNavy);
+    EXPECT_NE(PixelAt(image, 210, 25), clNavy);
+    EXPECT_NE(PixelAt(image, 215, 30), clNavy);
+}
+
+TEST_F(Painting, AnOpaqueLabelFillsWithItsColourAndATransparentOneLetsTheShapeShow)
+{
+    EXPECT_EQ(PixelAt(image, 80, 25), clYellow) << "own colour";
+    EXPECT_EQ(PixelAt(image, 30, 85), clWhite) << "the parent's colour";
+    EXPECT_EQ(PixelAt(image, 85, 85), clRed) << "transparent over the box";
+    EXPECT_EQ(PixelAt(image, 98, 93), clRed);
+}
+
+TEST_F(Painting, AnEllipseHasItsPenOnItsRimAndTheParentOutsideIt)
+{
+    // The oval stands at 130, 70 and is 60 x 40.
+    EXPECT_EQ(PixelAt(image, 160, 90), clYellow);
+    EXPECT_EQ(PixelAt(image, 160, 70), clBlack);
+    EXPECT_EQ(PixelAt(image, 160, 109), clBlack);
+    EXPECT_EQ(PixelAt(image, 130, 90), clBlack);
+    EXPECT_EQ(PixelAt(image, 189, 90), clBlack);
+    EXPECT_EQ(PixelAt(image, 131, 71), clWhite);
+    EXPECT_EQ(PixelAt(image, 188, 108), clWhite);
+}
+
+TEST_F(Painting, ARectangleHasItsPenOnItsEdge)
+{
+    EXPECT_EQ(PixelAt(image, 10, 80), clBlack);
+    EXPECT_EQ(PixelAt(image, 109, 80), clBlack);
+    EXPECT_EQ(PixelAt(image, 60, 70), clBlack);
+    EXPECT_EQ(PixelAt(image, 60, 109), clBlack);
+    EXPECT_EQ(PixelAt(image, 11, 71), clRed);
+    EXPECT_EQ(PixelAt(image, 9, 80), clWhite);
+}
+
+TEST_F(Painting, APanelHasARaisedOnePixelBevel)
+{
+    EXPECT_EQ(PixelAt(image, 0, 30), clWhite);
+    EXPECT_EQ(PixelAt(image, 150, 0), clWhite);
+    EXPECT_EQ(PixelAt(image, 319, 30), kBevelShadow);
+    EXPECT_EQ(PixelAt(image, 150, 59), kBevelShadow);
+    EXPECT_EQ(PixelAt(image, 1, 30), SampleForm::kHeaderPink);
+    EXPECT_EQ(PixelAt(image, 150, 58), SampleForm::kHeaderPink);
+}
+
+TEST_F(Painting, LabelsPlaceTheirTextByAlignmentAndLayout)
+{
+    struct Case {
+        TLabel* label;
+        int minX, maxX;  // where the centre of the ink may lie
+    };
+    const Case cases[] = {
+        {form->LeftText, 0, 4},
+        {form->CentredText, 43, 47},
+        {form->RightText, 85, 89},
+    };
+    for (const Case& c : cases) {
+        const Ink ink = InkOf(Grab(*c.label), Dark);
+        ASSERT_TRUE(ink.Found()) << c.label->Name();
+        EXPECT_GE(ink.CentreX(), c.minX) << c.label->Name();
+        EXPECT_LE(ink.CentreX(), c.maxX) << c.label->Name();
+        // Layout centre: the text line sits in the middle of the 30 rows.
+        EXPECT_NEAR(ink.CentreY(), 15, 2) << c.label->Name();
+    }
+
+    // Layout top moves the line up by the half of the room left around it.
+    const int centredTop = InkOf(Grab(*form->LeftText), Dark).minY;
+    form->LeftText->SetLayout(tlTop);
+    const int lineHeight = QFontMetrics(ToQFont(form->LeftText->Font())).height();
+    EXPECT_EQ(centredTop - InkOf(Grab(*form->LeftText), Dark).minY, (30 - lineHeight) / 2);
+}
+
+TEST_F(Painting, TheSpeedButtonShowsTheMiddleRowsOfItsGlyphWithTheCornerColourTransparent)
+{
+    // The button stands at 10, 33 and is 35 x 22; the glyph is 35 x 35.
+    EXPECT_EQ(PixelAt(image, 27, 33), ArrowRowColor(6));
+    EXPECT_EQ(PixelAt(image, 27, 54), ArrowRowColor(27));
+    EXPECT_EQ(PixelAt(image, 12, 40), SampleForm::kHeaderPink);
+    EXPECT_EQ(PixelAt(image, 44, 54), SampleForm::kHeaderPink);
+}
+
+TEST_F(Painting, TheBitButtonShowsItsGlyphLeftOfTheCaptionWithoutItsTransparentColour)
+{
+    const QImage button = Grab(*form->Ok);
+    const Ink red = InkOf(button, [](QRgb rgb) { return rgb == qRgb(255, 0, 0); });
+    ASSERT_TRUE(red.Found());
+    EXPECT_EQ(red.maxX - red.minX, 7);
+    EXPECT_EQ(red.maxY - red.minY, 7);
+    EXPECT_LT(red.CentreX(), button.width() / 2);
+
+    const Ink text = InkOf(button.copy(red.maxX + 1, 4, button.width() - red.maxX - 5, button.height() - 8), Dark);
+    EXPECT_TRUE(text.Found()) << "the caption stands right of the glyph";
+    // The glyph is 16 x 16 with the red square in its middle 8 x 8.
+    const QImage glyph = button.copy(red.minX - 4, red.minY - 4, 16, 16);
+    EXPECT_FALSE(InkOf(glyph, [](QRgb rgb) { return rgb == ColorToQColor(kSilver).rgb(); }).Found());
+}
+
+// Counts the queued calls a widget receives.
+class QueuedCalls : public QObject {
+public:
+    int count = 0;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::MetaCall) ++count;
+        return false;
+    }
+};
+
+TEST_F(Painting, AGlyphChangeIsTakenUpOnce)
+{
+    QueuedCalls calls;
+    form->Ok->Widget()->installEventFilter(&calls);
+    const TBitmap picture = form->Ok->Glyph();
+    form->Ok->Glyph() = picture;
+    for (int round = 0; round < 3; ++round) ProcessEvents();
+    EXPECT_EQ(calls.count, 1);
+}
+
+}  // namespace
