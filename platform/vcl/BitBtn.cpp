@@ -9,7 +9,7 @@
 
 namespace {
 
-BitBtnWidget& ButtonOf(const TControl& control) { return *static_cast<BitBtnWidget*>(control.Widget()); }
+BitBtnWidget& ButtonOf(QWidget* widget) { return *static_cast<BitBtnWidget*>(widget); }
 
 }  // namespace
 
@@ -22,13 +22,13 @@ TBitBtn::TBitBtn(TComponent* AOwner) : TWinControl(AOwner, &BitBtnWidget::Make)
 void TBitBtn::CaptionChanged()
 {
     // Qt would take '&' for a shortcut marker; the caption shows it as it is.
-    ButtonOf(*this).setText(ToQString(Caption()).replace(QLatin1Char('&'), QStringLiteral("&&")));
+    ButtonOf(WidgetAsIs()).setText(ToQString(Caption()).replace(QLatin1Char('&'), QStringLiteral("&&")));
 }
 
 void TBitBtn::FontChanged()
 {
-    BitBtnWidget& button = ButtonOf(*this);
-    button.setFont(ToQFont(Font()));
+    BitBtnWidget& button = ButtonOf(WidgetAsIs());
+    button.setFont(DrawingFont().font);
     QPalette palette = button.palette();
     palette.setColor(QPalette::ButtonText, ColorToQColor(Font().Color()));
     button.setPalette(palette);
@@ -39,11 +39,11 @@ void TBitBtn::GlyphChanged()
     // Called before the caller changes the picture; the change shows once the
     // event loop runs again.
     QMetaObject::invokeMethod(
-        Widget(),
+        WidgetAsIs(),
         [this] {
             // Read-only: writable access would announce a change once more.
             const TBitmap& glyph = glyph_;
-            BitBtnWidget& button = ButtonOf(*this);
+            BitBtnWidget& button = ButtonOf(WidgetAsIs());
             button.setIcon(QIcon(QPixmap::fromImage(TransparentGlyph(glyph.Image()))));
             button.setIconSize(QSize(glyph.Width(), glyph.Height()));
         },

@@ -3,7 +3,9 @@
 
 #include "vcl/ControlWidget.h"
 #include "vcl/Controls.h"
+#include "vcl/DeferredVisibility.h"
 #include "vcl/EventDispatch.h"
+#include "vcl/FontMapping.h"
 #include "vcl/Menus.h"
 
 namespace {
@@ -18,11 +20,15 @@ TControl::TControl(TComponent* AOwner, WidgetFactory makeWidget) : TComponent(AO
     // Qt gives a new child widget a size of its own; a control starts empty.
     widget_->setGeometry(0, 0, 0, 0);
     widget_->hide();
-    font_.OnChange = [this] { FontChanged(); };
+    font_.OnChange = [this] {
+        drawingFont_ = nullptr;
+        FontChanged();
+    };
 }
 
 TControl::~TControl()
 {
+    DeferredVisibility::Remove(*this);
     if (parent_ != nullptr) parent_->RemoveControl(this);
     delete widget_;
 }
@@ -62,7 +68,7 @@ void TControl::SetVisible(bool visible)
 {
     if (visible == visible_) return;
     visible_ = visible;
-    ApplyVisibility();
+    VisibilityChanged();
     if (align_ != alNone && parent_ != nullptr) parent_->AlignControls();
 }
 
@@ -89,11 +95,25 @@ void TControl::SetCaption(const AnsiString& caption)
 
 void TControl::Invalidate() const { widget_->update(); }
 
+QWidget* TControl::Widget() const
+{
+    DeferredVisibility::ApplyAll();
+    return widget_;
+}
+
+const QtFont& TControl::DrawingFont() const
+{
+    if (drawingFont_ == nullptr) drawingFont_ = &QtFontOf(font_);
+    return *drawingFont_;
+}
+
 void TControl::Paint(QPainter&) const {}
 
 void TControl::ApplyGeometry() { widget_->setGeometry(left_, top_, std::max(0, width_), std::max(0, height_)); }
 
 void TControl::ApplyVisibility() { widget_->setVisible(visible_ && parent_ != nullptr); }
+
+void TControl::VisibilityChanged() { DeferredVisibility::Add(*this); }
 
 void TControl::MouseDown(TMouseButton button, TShiftState shift, QPoint position)
 {

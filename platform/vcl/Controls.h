@@ -11,6 +11,7 @@ class QPainter;
 class QWidget;
 class TPopupMenu;
 class TWinControl;
+struct QtFont;
 
 enum TAlign { alNone, alTop, alBottom, alClient };
 enum TAlignment { taLeftJustify, taRightJustify, taCenter };
@@ -65,7 +66,9 @@ public:
     // A press of any button, at a position relative to this control.
     TMouseEvent OnMouseDown;
 
-    QWidget* Widget() const { return widget_; }
+    // The Qt widget, every waiting visibility change applied first (see
+    // DeferredVisibility.h).
+    QWidget* Widget() const;
 
 protected:
     using WidgetFactory = QWidget* (*)(TControl& control);
@@ -74,9 +77,17 @@ protected:
     // Asks for a repaint.
     void Invalidate() const;
 
+    // The widget as it stands, a visibility change perhaps still waiting: for
+    // the layer's own drawing and sizing.
+    QWidget* WidgetAsIs() const { return widget_; }
+    // The Qt font of Font(), looked up again only once Font() has changed.
+    const QtFont& DrawingFont() const;
+
     virtual void Paint(QPainter& painter) const;
     virtual void ApplyGeometry();
     virtual void ApplyVisibility();
+    // Plain controls leave the widget to DeferredVisibility.
+    virtual void VisibilityChanged();
     virtual void BoundsChanged() {}
     virtual void CaptionChanged() { Invalidate(); }
     virtual void FontChanged() { Invalidate(); }
@@ -90,6 +101,7 @@ private:
     friend class TWinControl;
     friend class ControlWidget;
     friend class BitBtnWidget;
+    friend class DeferredVisibility;
 
     QWidget* widget_ = nullptr;
     TWinControl* parent_ = nullptr;
@@ -100,9 +112,11 @@ private:
     TAlign align_ = alNone;
     int alignOrder_ = 0;
     bool visible_ = true;
+    bool visibilityWaiting_ = false;
     TColor color_ = clBtnFace;
     bool parentColor_ = false;
     TFont font_;
+    mutable const QtFont* drawingFont_ = nullptr;
     AnsiString caption_;
     TPopupMenu* popupMenu_ = nullptr;
 };

@@ -3,7 +3,9 @@
 #include <QFontDatabase>
 #include <QHash>
 #include <algorithm>
+#include <compare>
 #include <cstdlib>
+#include <map>
 
 #include "vcl/QtText.h"
 
@@ -13,6 +15,31 @@ QHash<QString, QString>& FamilyOfName()
 {
     static QHash<QString, QString> families;
     return families;
+}
+
+// What the Qt font is made from; the charset and colour play no part.
+struct FontKey {
+    AnsiString name;
+    int height;
+    bool bold;
+    bool italic;
+    auto operator<=>(const FontKey&) const = default;
+};
+
+QFont MakeQFont(const FontKey& key)
+{
+    const QString name = ToQString(key.name);
+    QFont result(FamilyOfName().value(name, name));
+    // A positive height counts the internal leading too; Qt has only the
+    // character height, which serves for both.
+    result.setPixelSize(std::max(1, std::abs(key.height)));
+    result.setBold(key.bold);
+    result.setItalic(key.italic);
+    // The Ming face of a Traditional Chinese desktop draws its small sizes from
+    // bitmaps: one-pixel strokes in the text's full colour. Smoothed, the free
+    // Ming font's thin strokes fade to a paler colour; unsmoothed it looks alike.
+    if (name == QStringLiteral("細明體")) result.setStyleStrategy(QFont::NoAntialias);
+    return result;
 }
 
 }  // namespace
@@ -30,18 +57,14 @@ void InstallFontMapping()
     };
 }
 
-QFont ToQFont(const TFont& font)
+const QtFont& QtFontOf(const TFont& font)
 {
-    const QString name = ToQString(font.Name());
-    QFont result(FamilyOfName().value(name, name));
-    // A positive height counts the internal leading too; Qt has only the
-    // character height, which serves for both.
-    result.setPixelSize(std::max(1, std::abs(font.Height())));
-    result.setBold(font.Style().Contains(fsBold));
-    result.setItalic(font.Style().Contains(fsItalic));
-    // The Ming face of a Traditional Chinese desktop draws its small sizes from
-    // bitmaps: one-pixel strokes in the text's full colour. Smoothed, the free
-    // Ming font's thin strokes fade to a paler colour; unsmoothed it looks alike.
-    if (name == QStringLiteral("細明體")) result.setStyleStrategy(QFont::NoAntialias);
-    return result;
+    // Never freed: at exit Qt's own font caches may go first.
+    static auto* const made = new std::map<FontKey, QtFont>;
+    FontKey key{font.Name(), font.Height(), font.Style().Contains(fsBold), font.Style().Contains(fsItalic)};
+    auto found = made->find(key);
+    if (found == made->end()) found = made->emplace(key, QtFont(MakeQFont(key))).first;
+    return found->second;
 }
+
+QFont ToQFont(const TFont& font) { return QtFontOf(font).font; }

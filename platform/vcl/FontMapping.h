@@ -1,11 +1,24 @@
 #pragma once
 #include <QFont>
+#include <QFontMetrics>
 
 #include "vcl/Graphics.h"
 
 // The design's font names stand for fonts this system may lack; each maps to
-// an installed free font. Needs the Qt application; start-up calls it.
+// an installed free font. Needs the Qt application; start-up calls it before
+// any font is looked up.
 void InstallFontMapping();
 
-// A pixel-sized Qt font for the program's font.
+// A Qt font together with its metrics.
+struct QtFont {
+    explicit QtFont(const QFont& qtFont) : font(qtFont), metrics(qtFont) {}
+    QFont font;
+    QFontMetrics metrics;
+};
+
+// The pixel-sized Qt font for the program's font. Each distinct font is made
+// once and kept for the rest of the run, as a fresh QFont has to find its font
+// engine again; the reference stays valid as long.
+const QtFont& QtFontOf(const TFont& font);
+
 QFont ToQFont(const TFont& font);

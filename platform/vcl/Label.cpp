@@ -1,16 +1,9 @@
-#include <QFontMetrics>
 #include <QPainter>
+#include <utility>
 
 #include "vcl/FontMapping.h"
 #include "vcl/QtText.h"
 #include "vcl/StdCtrls.h"
-
-namespace {
-
-// An empty caption still measures as one blank, so the label keeps a height.
-QString MeasuredText(const AnsiString& caption) { return caption.empty() ? QStringLiteral(" ") : ToQString(caption); }
-
-}  // namespace
 
 TLabel::TLabel(TComponent* AOwner) : TGraphicControl(AOwner)
 {
@@ -54,31 +47,61 @@ void TLabel::FontChanged()
     Invalidate();
 }
 
+const TLabel::ShapedCaption& TLabel::Shaped() const
+{
+    const QtFont& font = DrawingFont();
+    AnsiString caption = Caption();
+    if (shaped_.font != &font || shaped_.caption != caption) {
+        shaped_.text = ToQString(caption);
+        shaped_.width = font.metrics.horizontalAdvance(shaped_.text);
+        shaped_.caption = std::move(caption);
+        shaped_.font = &font;
+    }
+    return shaped_;
+}
+
 void TLabel::AdjustSize()
 {
     if (!autoSize_) return;
-    const QFontMetrics metrics(ToQFont(Font()));
-    SetBounds(Left(), Top(), metrics.horizontalAdvance(MeasuredText(Caption())), metrics.height());
+    const QtFont& font = DrawingFont();
+    const ShapedCaption& shaped = Shaped();
+    // An empty caption still measures as one blank, so the label keeps a height.
+    const int width = shaped.caption.empty() ? font.metrics.horizontalAdvance(QStringLiteral(" ")) : shaped.width;
+    SetBounds(Left(), Top(), width, font.metrics.height());
 }
 
 void TLabel::Paint(QPainter& painter) const
 {
-    if (!transparent_) painter.fillRect(0, 0, Width(), Height(), ColorToQColor(Color()));
+    if (transparent_) {
+        DrawText(painter);
+        return;
+    }
+    if (Width() <= 0 || Height() <= 0) return;
+    PictureKey key{Caption(), &DrawingFont(), Color(), Font().Color(), Width(), Height(), alignment_, layout_};
+    if (picture_.isNull() || key != pictureKey_) {
+        picture_ = QImage(Width(), Height(), QImage::Format_ARGB32_Premultiplied);
+        QPainter onPicture(&picture_);
+        onPicture.fillRect(0, 0, Width(), Height(), ColorToQColor(Color()));
+        DrawText(onPicture);
+        pictureKey_ = std::move(key);
+    }
+    painter.drawImage(0, 0, picture_);
+}
 
-    const QFont font = ToQFont(Font());
-    const QFontMetrics metrics(font);
-    const QString text = ToQString(Caption());
+void TLabel::DrawText(QPainter& painter) const
+{
+    const QtFont& font = DrawingFont();
+    const ShapedCaption& shaped = Shaped();
     // Whole-pixel placement, so the text sits on the same pixels everywhere.
-    const int textWidth = metrics.horizontalAdvance(text);
-    const int textHeight = metrics.height();
+    const int textHeight = font.metrics.height();
     int x = 0;
-    if (alignment_ == taCenter) x = (Width() - textWidth) / 2;
-    if (alignment_ == taRightJustify) x = Width() - textWidth;
+    if (alignment_ == taCenter) x = (Width() - shaped.width) / 2;
+    if (alignment_ == taRightJustify) x = Width() - shaped.width;
     int y = 0;
     if (layout_ == tlCenter) y = (Height() - textHeight) / 2;
     if (layout_ == tlBottom) y = Height() - textHeight;
 
-    painter.setFont(font);
+    painter.setFont(font.font);
     painter.setPen(ColorToQColor(Font().Color()));
-    painter.drawText(QPoint(x, y + metrics.ascent()), text);
+    painter.drawText(QPoint(x, y + font.metrics.ascent()), shaped.text);
 }

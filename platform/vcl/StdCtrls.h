@@ -1,4 +1,7 @@
 #pragma once
+#include <QImage>
+#include <QString>
+
 #include "vcl/Controls.h"
 
 // A line of text. AutoSize makes the size follow the text; an opaque label
@@ -22,8 +25,36 @@ protected:
     void FontChanged() override;
 
 private:
+    // The caption as Qt draws it, and its width: converting and measuring it
+    // at every paint cost more than drawing it, so that is done again only
+    // for another caption or font.
+    struct ShapedCaption {
+        AnsiString caption;
+        const QtFont* font = nullptr;
+        QString text;
+        int width = 0;
+    };
+    const ShapedCaption& Shaped() const;
     void AdjustSize();
+    void DrawText(QPainter& painter) const;
 
+    // An opaque label looks as its own properties say, whatever lies under
+    // it; so it keeps its last picture, redrawn only once they change.
+    struct PictureKey {
+        AnsiString caption;
+        const QtFont* font = nullptr;
+        TColor color = 0;
+        TColor fontColor = 0;
+        int width = 0;
+        int height = 0;
+        TAlignment alignment = taLeftJustify;
+        TTextLayout layout = tlTop;
+        bool operator==(const PictureKey&) const = default;
+    };
+
+    mutable ShapedCaption shaped_;
+    mutable PictureKey pictureKey_;
+    mutable QImage picture_;
     bool autoSize_ = true;
     TAlignment alignment_ = taLeftJustify;
     TTextLayout layout_ = tlTop;

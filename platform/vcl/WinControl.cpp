@@ -45,9 +45,9 @@ void TWinControl::AlignControls()
                      [](const TControl* a, const TControl* b) { return a->alignOrder_ < b->alignOrder_; });
 
     // The client area: for a window that is its inside, without the frame.
-    const int width = Widget()->width();
+    const int width = widget_->width();
     int top = 0;
-    int bottom = Widget()->height();
+    int bottom = widget_->height();
     for (TControl* c : aligned) {
         if (c->align_ != alTop) continue;
         c->SetBounds(0, top, width, c->height_);

@@ -9,6 +9,7 @@
 #include <memory>
 
 #include "SampleForm.h"
+#include "rtl/Cp950.h"
 #include "support/Pixels.h"
 #include "support/WindowInput.h"
 #include "vcl/FontMapping.h"
@@ -137,6 +138,40 @@ TEST_F(Painting, LabelsPlaceTheirTextByAlignmentAndLayout)
     form->LeftText->SetLayout(tlTop);
     const int lineHeight = QFontMetrics(ToQFont(form->LeftText->Font())).height();
     EXPECT_EQ(centredTop - InkOf(Grab(*form->LeftText), Dark).minY, (30 - lineHeight) / 2);
+}
+
+TEST_F(Painting, ALabelPaintedBeforeDrawsAsANewOneOnceWhatItShowsChanges)
+{
+    struct Step {
+        const char* what;
+        std::function<void(TLabel&)> change;
+    };
+    const Step steps[] = {
+        {"a wider caption", [](TLabel& l) { l.SetCaption("| | |"); }},
+        {"a taller font", [](TLabel& l) { l.Font().SetHeight(-28); }},
+        {"another face", [](TLabel& l) { l.Font().SetName(Cp950FromUtf8("細明體")); }},
+        {"bold", [](TLabel& l) { l.Font().SetStyle({fsBold}); }},
+        {"the first caption again", [](TLabel& l) { l.SetCaption("|"); }},
+        {"another text colour", [](TLabel& l) { l.Font().SetColor(clNavy); }},
+        {"the parent's new colour", [this](TLabel&) { form->Body->SetColor(clYellow); }},
+        {"a colour of its own", [](TLabel& l) { l.SetColor(clWhite); }},
+        {"centred", [](TLabel& l) { l.SetAlignment(taCenter); }},
+        {"a wider box", [](TLabel& l) { l.SetWidth(100); }},
+    };
+    TLabel& label = *form->RightText;
+    for (const Step& step : steps) {
+        step.change(label);
+        TLabel fresh(nullptr);
+        fresh.SetAutoSize(false);
+        fresh.SetParent(form->Body);
+        fresh.SetBounds(10, 130, label.Width(), label.Height());
+        fresh.SetCaption(label.Caption());
+        fresh.Font().Assign(label.Font());
+        fresh.SetAlignment(label.Alignment());
+        fresh.SetLayout(label.Layout());
+        fresh.SetColor(label.Color());
+        EXPECT_TRUE(Grab(label) == Grab(fresh)) << "after " << step.what;
+    }
 }
 
 TEST_F(Painting, TheSpeedButtonShowsTheMiddleRowsOfItsGlyphWithTheCornerColourTransparent)
