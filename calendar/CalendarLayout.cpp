@@ -34,13 +34,13 @@ constexpr TColor kHeaderPink = 12635642;
 constexpr TColor kStripBlue = 8404992;
 constexpr TColor kBoxGreen = 8454016;
 
-void ApplyFont(TFont& font, const FontSpec& spec)
+void ApplyFont(TFont& font, const FontSpec& look)
 {
-    font.SetName(Cp950FromUtf8(spec.name));
-    font.SetCharset(spec.charset);
-    font.SetHeight(spec.height);
-    font.SetStyle(spec.style);
-    font.SetColor(spec.color);
+    font.SetName(Cp950FromUtf8(look.name));
+    font.SetCharset(look.charset);
+    font.SetHeight(look.height);
+    font.SetStyle(look.style);
+    font.SetColor(look.color);
 }
 
 template <class T>
@@ -64,15 +64,15 @@ struct LabelSpec {
 };
 
 TLabel* PlaceLabel(TComponent* owner, TWinControl* parent, const char* name, int left, int top, int width,
-                   int height, const LabelSpec& spec)
+                   int height, const LabelSpec& look)
 {
     TLabel* label = Place<TLabel>(owner, parent, name, left, top, width, height);
-    label->SetCaption(Cp950FromUtf8(spec.caption));
-    ApplyFont(label->Font(), *spec.font);
-    label->SetAlignment(spec.alignment);
-    label->SetLayout(spec.layout);
-    label->SetTransparent(spec.transparent);
-    label->SetAutoSize(spec.autoSize);
+    label->SetCaption(Cp950FromUtf8(look.caption));
+    ApplyFont(label->Font(), *look.font);
+    label->SetAlignment(look.alignment);
+    label->SetLayout(look.layout);
+    label->SetTransparent(look.transparent);
+    label->SetAutoSize(look.autoSize);
     return label;
 }
 
