@@ -10,7 +10,7 @@ Word DaysOfMonthOf(TDateTime ADate)
 {
     Word year = 0, month = 0, day = 0;
     DecodeDate(ADate, year, month, day);
-    return MonthDays[IsLeapYear(year)][month - 1];
+    return DaysOfMonth(year, month);
 }
 
 TDateTime SafeEncodeDate(Word AYear, Word AMonth, Word ADay)

@@ -174,16 +174,10 @@ void Tframe_Calendar::BuildLayout()
     Shape1->Pen().SetColor(clRed);
     Choose_Day1 = PlaceLabel(this, pal_Calendar, "Choose_Day1", 15, 51, 40, 17,
                              {"01", &kDayNumber, taCenter, tlCenter, false, true});
-    Choose_Day1->OnClick = [this](TObject* Sender) { Choose_Day1Click(Sender); };
-    Choose_Day1->OnMouseDown = [this](TObject* Sender, TMouseButton Button, TShiftState Shift, int X, int Y) {
-        Choose_Day1MouseDown(Sender, Button, Shift, X, Y);
-    };
+    BindDayNumberEvents(Choose_Day1);
     Choose_CNday1 = PlaceLabel(this, pal_Calendar, "Choose_CNday1", 15, 69, 40, 17,
                                {"初一", &kLunarText, taCenter, tlCenter, false, true});
-    Choose_CNday1->OnClick = [this](TObject* Sender) { Choose_CNday1Click(Sender); };
-    Choose_CNday1->OnMouseDown = [this](TObject* Sender, TMouseButton Button, TShiftState Shift, int X, int Y) {
-        Choose_CNday1MouseDown(Sender, Button, Shift, X, Y);
-    };
+    BindLunarTextEvents(Choose_CNday1);
 
     // Information strip.
     lbl_Star = PlaceLabel(this, Panel3, "lbl_Star", 16, 8, 32, 15, {"星座", &kStripWhite, taLeftJustify, tlTop, true});

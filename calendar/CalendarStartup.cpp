@@ -99,17 +99,11 @@ void Tframe_Calendar::CreateDayLabels()
 {
     for (int i = 1; i <= 37; ++i) {
         TLabel* day = MakeCellLabel(this, Choose_Day1);
-        day->OnClick = [this](TObject* Sender) { Choose_Day1Click(Sender); };
-        day->OnMouseDown = [this](TObject* Sender, TMouseButton Button, TShiftState Shift, int X, int Y) {
-            Choose_Day1MouseDown(Sender, Button, Shift, X, Y);
-        };
+        BindDayNumberEvents(day);
         DayLabels[i] = day;
 
         TLabel* lunar = MakeCellLabel(this, Choose_CNday1);
-        lunar->OnClick = [this](TObject* Sender) { Choose_CNday1Click(Sender); };
-        lunar->OnMouseDown = [this](TObject* Sender, TMouseButton Button, TShiftState Shift, int X, int Y) {
-            Choose_CNday1MouseDown(Sender, Button, Shift, X, Y);
-        };
+        BindLunarTextEvents(lunar);
         CnDayLabels[i] = lunar;
 
         PlaceCell(day, Choose_Day1, DayLabels[i - 1], i, FRowHeight);

@@ -20,6 +20,23 @@ void Tframe_Calendar::Choose_Day1Click(TObject* Sender) { FChooseIndex = ObjectA
 
 void Tframe_Calendar::Choose_CNday1Click(TObject* Sender) { FChooseIndex = ObjectAs<TLabel>(Sender)->Tag(); }
 
+// The templates and every cell label they stand for share these handlers.
+void Tframe_Calendar::BindDayNumberEvents(TLabel* label)
+{
+    label->OnClick = [this](TObject* Sender) { Choose_Day1Click(Sender); };
+    label->OnMouseDown = [this](TObject* Sender, TMouseButton Button, TShiftState Shift, int X, int Y) {
+        Choose_Day1MouseDown(Sender, Button, Shift, X, Y);
+    };
+}
+
+void Tframe_Calendar::BindLunarTextEvents(TLabel* label)
+{
+    label->OnClick = [this](TObject* Sender) { Choose_CNday1Click(Sender); };
+    label->OnMouseDown = [this](TObject* Sender, TMouseButton Button, TShiftState Shift, int X, int Y) {
+        Choose_CNday1MouseDown(Sender, Button, Shift, X, Y);
+    };
+}
+
 // Moves the choice to the pressed cell without redrawing the grid.
 void Tframe_Calendar::ShowChooseDay()
 {

@@ -93,6 +93,8 @@ public:
 private:
     void BuildLayout();
     void CreateDayLabels();
+    void BindDayNumberEvents(TLabel* label);
+    void BindLunarTextEvents(TLabel* label);
     void ShowChooseDay();
     void MenuYearClick(TObject* Sender);
     void BindMonthItems();
