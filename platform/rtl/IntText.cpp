@@ -1,7 +1,6 @@
 #include "rtl/IntText.h"
 
 #include <charconv>
-#include <cstdio>
 #include <limits>
 
 #include "rtl/Exceptions.h"
@@ -63,7 +62,16 @@ AnsiString FormatInt(std::string_view pattern, int value)
     } else if (pattern != "%d") {
         throw EConvertError("Format '" + std::string(pattern) + "' invalid");
     }
-    char buffer[48];
-    std::snprintf(buffer, sizeof buffer, "%.*d", precision, value);
-    return buffer;
+    // What "%.*d" gives, without the cost of printf: at least precision
+    // digits, zeros in front, the sign before them.
+    char digits[16];
+    const long long magnitude = value < 0 ? -static_cast<long long>(value) : value;
+    const auto [end, ec] = std::to_chars(digits, digits + sizeof digits, magnitude);
+    std::size_t count = static_cast<std::size_t>(end - digits);
+    if (precision == 0 && value == 0) count = 0;
+    AnsiString out;
+    if (value < 0) out += '-';
+    if (static_cast<std::size_t>(precision) > count) out.append(static_cast<std::size_t>(precision) - count, '0');
+    out.append(digits, count);
+    return out;
 }

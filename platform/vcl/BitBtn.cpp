@@ -22,12 +22,12 @@ TBitBtn::TBitBtn(TComponent* AOwner) : TWinControl(AOwner, &BitBtnWidget::Make)
 void TBitBtn::CaptionChanged()
 {
     // Qt would take '&' for a shortcut marker; the caption shows it as it is.
-    ButtonOf(WidgetAsIs()).setText(ToQString(Caption()).replace(QLatin1Char('&'), QStringLiteral("&&")));
+    ButtonOf(Widget()).setText(ToQString(Caption()).replace(QLatin1Char('&'), QStringLiteral("&&")));
 }
 
 void TBitBtn::FontChanged()
 {
-    BitBtnWidget& button = ButtonOf(WidgetAsIs());
+    BitBtnWidget& button = ButtonOf(Widget());
     button.setFont(DrawingFont().font);
     QPalette palette = button.palette();
     palette.setColor(QPalette::ButtonText, ColorToQColor(Font().Color()));
@@ -39,11 +39,11 @@ void TBitBtn::GlyphChanged()
     // Called before the caller changes the picture; the change shows once the
     // event loop runs again.
     QMetaObject::invokeMethod(
-        WidgetAsIs(),
+        Widget(),
         [this] {
             // Read-only: writable access would announce a change once more.
             const TBitmap& glyph = glyph_;
-            BitBtnWidget& button = ButtonOf(WidgetAsIs());
+            BitBtnWidget& button = ButtonOf(Widget());
             button.setIcon(QIcon(QPixmap::fromImage(TransparentGlyph(glyph.Image()))));
             button.setIconSize(QSize(glyph.Width(), glyph.Height()));
         },

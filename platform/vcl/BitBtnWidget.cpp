@@ -2,7 +2,7 @@
 
 #include "vcl/MouseInput.h"
 
-BitBtnWidget::BitBtnWidget(TControl& control) : control_(control)
+BitBtnWidget::BitBtnWidget(TWinControl& control) : control_(control)
 {
     connect(this, &QPushButton::clicked, this, [this] { control_.Click(); });
 }
@@ -12,7 +12,8 @@ BitBtnWidget::BitBtnWidget(TControl& control) : control_(control)
 void BitBtnWidget::mousePressEvent(QMouseEvent* event)
 {
     if (const std::optional<TMouseButton> button = ToMouseButton(event->button())) {
-        control_.MouseDown(*button, ToShiftState(*event), event->position().toPoint());
+        const bool doubleClick = event->type() == QEvent::MouseButtonDblClick;
+        control_.MouseDown(*button, ToShiftState(*event, doubleClick), event->position().toPoint());
     }
     if (event->button() == Qt::LeftButton) QPushButton::mousePressEvent(event);
 }

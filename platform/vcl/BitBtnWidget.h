@@ -7,14 +7,14 @@
 // presses and right clicks go to the control as on any other.
 class BitBtnWidget final : public QPushButton {
 public:
-    explicit BitBtnWidget(TControl& control);
+    explicit BitBtnWidget(TWinControl& control);
 
-    static QWidget* Make(TControl& control) { return new BitBtnWidget(control); }
+    static QWidget* Make(TWinControl& control) { return new BitBtnWidget(control); }
 
 protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
-    TControl& control_;
+    TWinControl& control_;
 };

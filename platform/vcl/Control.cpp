@@ -1,9 +1,4 @@
-#include <QWidget>
-#include <algorithm>
-
-#include "vcl/ControlWidget.h"
 #include "vcl/Controls.h"
-#include "vcl/DeferredVisibility.h"
 #include "vcl/EventDispatch.h"
 #include "vcl/FontMapping.h"
 #include "vcl/Menus.h"
@@ -15,11 +10,8 @@ int nextAlignOrder = 0;
 
 }  // namespace
 
-TControl::TControl(TComponent* AOwner, WidgetFactory makeWidget) : TComponent(AOwner), widget_(makeWidget(*this))
+TControl::TControl(TComponent* AOwner) : TComponent(AOwner)
 {
-    // Qt gives a new child widget a size of its own; a control starts empty.
-    widget_->setGeometry(0, 0, 0, 0);
-    widget_->hide();
     font_.OnChange = [this] {
         drawingFont_ = nullptr;
         FontChanged();
@@ -28,9 +20,7 @@ TControl::TControl(TComponent* AOwner, WidgetFactory makeWidget) : TComponent(AO
 
 TControl::~TControl()
 {
-    DeferredVisibility::Remove(*this);
     if (parent_ != nullptr) parent_->RemoveControl(this);
-    delete widget_;
 }
 
 void TControl::SetParent(TWinControl* parent)
@@ -38,21 +28,19 @@ void TControl::SetParent(TWinControl* parent)
     if (parent == parent_) return;
     if (parent_ != nullptr) parent_->RemoveControl(this);
     parent_ = parent;
-    widget_->setParent(parent != nullptr ? parent->widget_ : nullptr);
     if (parent != nullptr) parent->InsertControl(this);
-    ApplyGeometry();
-    ApplyVisibility();
+    ParentChanged();
 }
 
 void TControl::SetBounds(int left, int top, int width, int height)
 {
     if (left == left_ && top == top_ && width == width_ && height == height_) return;
+    const QRect oldBounds = BoundsRect();
     left_ = left;
     top_ = top;
     width_ = width;
     height_ = height;
-    ApplyGeometry();
-    BoundsChanged();
+    BoundsChanged(oldBounds);
     if (align_ != alNone && parent_ != nullptr) parent_->AlignControls();
 }
 
@@ -76,6 +64,7 @@ TColor TControl::Color() const { return parentColor_ && parent_ != nullptr ? par
 
 void TControl::SetColor(TColor color)
 {
+    if (color == color_ && !parentColor_) return;
     color_ = color;
     parentColor_ = false;
     Invalidate();
@@ -83,22 +72,16 @@ void TControl::SetColor(TColor color)
 
 void TControl::SetParentColor(bool parentColor)
 {
+    if (parentColor == parentColor_) return;
     parentColor_ = parentColor;
     Invalidate();
 }
 
 void TControl::SetCaption(const AnsiString& caption)
 {
+    if (caption == caption_) return;
     caption_ = caption;
     CaptionChanged();
-}
-
-void TControl::Invalidate() const { widget_->update(); }
-
-QWidget* TControl::Widget() const
-{
-    DeferredVisibility::ApplyAll();
-    return widget_;
 }
 
 const QtFont& TControl::DrawingFont() const
@@ -108,12 +91,6 @@ const QtFont& TControl::DrawingFont() const
 }
 
 void TControl::Paint(QPainter&) const {}
-
-void TControl::ApplyGeometry() { widget_->setGeometry(left_, top_, std::max(0, width_), std::max(0, height_)); }
-
-void TControl::ApplyVisibility() { widget_->setVisible(visible_ && parent_ != nullptr); }
-
-void TControl::VisibilityChanged() { DeferredVisibility::Add(*this); }
 
 void TControl::MouseDown(TMouseButton button, TShiftState shift, QPoint position)
 {
@@ -133,5 +110,3 @@ void TControl::ContextPopup(QPoint globalPosition)
 {
     if (popupMenu_ != nullptr) popupMenu_->Popup(globalPosition.x(), globalPosition.y());
 }
-
-TGraphicControl::TGraphicControl(TComponent* AOwner) : TControl(AOwner, &ControlWidget::Make) {}

@@ -1,5 +1,6 @@
 #pragma once
 #include <QPoint>
+#include <QRect>
 #include <vector>
 
 #include "rtl/AnsiString.h"
@@ -7,6 +8,21 @@
 #include "vcl/Events.h"
 #include "vcl/Graphics.h"
 
+// The controls of a window, built as on the class library the program is
+// written for:
+// - Windowed controls (TForm, TFrame, TPanel, TBitBtn) each have one Qt
+//   widget; Qt's parent links mirror their Parent property.
+// - Graphic controls (TLabel, TShape, TSpeedButton) have none. The windowed
+//   control that is their parent paints them in its own paint event, in
+//   painting order (later over earlier), each clipped to its bounds, below
+//   its windowed children. A change to one repaints its rectangle of the
+//   parent only.
+// - Mouse input that Qt delivers to a windowed control goes to its topmost
+//   visible graphic child under the pointer, otherwise to the control itself;
+//   the control that took the first press keeps the mouse until every button
+//   is up, and becomes OnMouseDown, OnClick and the popup menu there.
+
+class QMouseEvent;
 class QPainter;
 class QWidget;
 class TPopupMenu;
@@ -17,8 +33,8 @@ enum TAlign { alNone, alTop, alBottom, alClient };
 enum TAlignment { taLeftJustify, taRightJustify, taCenter };
 enum TTextLayout { tlTop, tlCenter, tlBottom };
 
-// A visible piece of a window. The object holds the properties; its Qt widget
-// reads them when it paints and turns Qt's input into the events below.
+// A visible piece of a window. The object holds the properties; painting and
+// input read them.
 class TControl : public TComponent {
 public:
     ~TControl() override;
@@ -36,6 +52,8 @@ public:
     void SetWidth(int width) { SetBounds(left_, top_, width, height_); }
     void SetHeight(int height) { SetBounds(left_, top_, width_, height); }
     void SetBounds(int left, int top, int width, int height);
+    // Left, Top, Width and Height as a rectangle of the parent.
+    QRect BoundsRect() const { return {left_, top_, width_, height_}; }
 
     // Aligned controls share out the parent's area in the order they were aligned.
     TAlign Align() const { return align_; }
@@ -66,44 +84,38 @@ public:
     // A press of any button, at a position relative to this control.
     TMouseEvent OnMouseDown;
 
-    // The Qt widget, every waiting visibility change applied first (see
-    // DeferredVisibility.h).
-    QWidget* Widget() const;
-
 protected:
-    using WidgetFactory = QWidget* (*)(TControl& control);
-    TControl(TComponent* AOwner, WidgetFactory makeWidget);
+    explicit TControl(TComponent* AOwner);
 
-    // Asks for a repaint.
-    void Invalidate() const;
-
-    // The widget as it stands, a visibility change perhaps still waiting: for
-    // the layer's own drawing and sizing.
-    QWidget* WidgetAsIs() const { return widget_; }
+    // Asks for a repaint of the whole control.
+    virtual void Invalidate() const = 0;
     // The Qt font of Font(), looked up again only once Font() has changed.
     const QtFont& DrawingFont() const;
 
+    // Paints the control with (0, 0) at its top left corner.
     virtual void Paint(QPainter& painter) const;
-    virtual void ApplyGeometry();
-    virtual void ApplyVisibility();
-    // Plain controls leave the widget to DeferredVisibility.
-    virtual void VisibilityChanged();
-    virtual void BoundsChanged() {}
+    virtual void BoundsChanged(const QRect& oldBounds) = 0;
+    virtual void VisibilityChanged() = 0;
+    virtual void ParentChanged() = 0;
     virtual void CaptionChanged() { Invalidate(); }
     virtual void FontChanged() { Invalidate(); }
 
-    // Input from the widget.
-    void MouseDown(TMouseButton button, TShiftState shift, QPoint position);
+    // Mouse input, positions relative to this control. The second press of a
+    // double click comes with ssDouble and makes no click, unless the control
+    // takes it as a press of its own.
+    virtual bool TakesDoubleClicks() const { return true; }
+    virtual void MouseDown(TMouseButton button, TShiftState shift, QPoint position);
+    // While a button is held after a press on this control.
+    virtual void MouseMove(TShiftState, QPoint) {}
+    virtual void MouseUp(TMouseButton, TShiftState, QPoint) {}
     void Click();
     void ContextPopup(QPoint globalPosition);
 
 private:
     friend class TWinControl;
-    friend class ControlWidget;
+    friend class TGraphicControl;
     friend class BitBtnWidget;
-    friend class DeferredVisibility;
 
-    QWidget* widget_ = nullptr;
     TWinControl* parent_ = nullptr;
     int left_ = 0;
     int top_ = 0;
@@ -112,17 +124,19 @@ private:
     TAlign align_ = alNone;
     int alignOrder_ = 0;
     bool visible_ = true;
-    bool visibilityWaiting_ = false;
     TColor color_ = clBtnFace;
     bool parentColor_ = false;
     TFont font_;
     mutable const QtFont* drawingFont_ = nullptr;
     AnsiString caption_;
     TPopupMenu* popupMenu_ = nullptr;
+    // A graphic control's rectangle has been handed to its parent's window to
+    // repaint since the parent last painted: Qt still holds it, and asking
+    // again would only cost.
+    mutable bool repaintAsked_ = false;
 };
 
-// A control that can hold others. Windowed controls lie above the painted
-// controls of their parent.
+// A control with a window of its own, which can hold others.
 class TWinControl : public TControl {
 public:
     ~TWinControl() override;
@@ -130,23 +144,56 @@ public:
     int ControlCount() const { return static_cast<int>(controls_.size()); }
     TControl* Controls(int index) const { return controls_.at(static_cast<std::size_t>(index)); }
 
-protected:
-    using TControl::TControl;
+    // Its window.
+    QWidget* Widget() const { return widget_; }
 
-    void BoundsChanged() override { AlignControls(); }
+    // Asks for a repaint of a rectangle of this control: where a graphic
+    // child changed.
+    void InvalidateRect(const QRect& rect) const;
+
+protected:
+    using WidgetFactory = QWidget* (*)(TWinControl& control);
+    TWinControl(TComponent* AOwner, WidgetFactory makeWidget);
+
+    void Invalidate() const override;
+    void BoundsChanged(const QRect& oldBounds) override;
+    void VisibilityChanged() override;
+    void ParentChanged() override;
+    // Places and shows the window as the properties say.
+    virtual void ApplyGeometry();
+    virtual void ApplyVisibility();
     void AlignControls();
 
 private:
     friend class TControl;
+    friend class WindowWidget;
+    // From the window: paints this control, then its graphic children.
+    void PaintWindow(QPainter& painter, const QRect& dirty) const;
+    // From the window: Qt's mouse input, handed to the control it is for.
+    void WindowMousePress(const QMouseEvent& event);
+    void WindowMouseMove(const QMouseEvent& event);
+    void WindowMouseRelease(const QMouseEvent& event);
     void InsertControl(TControl* control);
     void RemoveControl(TControl* control);
+    // The topmost visible graphic child at a point of this control, or this.
+    TControl* ControlAt(QPoint position);
 
+    QWidget* widget_ = nullptr;
     std::vector<TControl*> controls_;
     bool aligning_ = false;
+    // The control that took the first press until every button is up, and
+    // whether that press was a left one that may still become a click.
+    TControl* mouseControl_ = nullptr;
+    bool clickPending_ = false;
 };
 
 // A control painted on its parent, with no window of its own.
 class TGraphicControl : public TControl {
 protected:
-    explicit TGraphicControl(TComponent* AOwner);
+    using TControl::TControl;
+
+    void Invalidate() const override;
+    void BoundsChanged(const QRect& oldBounds) override;
+    void VisibilityChanged() override;
+    void ParentChanged() override { Invalidate(); }
 };

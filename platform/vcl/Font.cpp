@@ -20,18 +20,21 @@ int MulDiv(int number, int numerator, int denominator)
 
 void TFont::SetName(const AnsiString& name)
 {
+    if (name == name_) return;
     name_ = name;
     Changed();
 }
 
 void TFont::SetCharset(TFontCharset charset)
 {
+    if (charset == charset_) return;
     charset_ = charset;
     Changed();
 }
 
 void TFont::SetHeight(int height)
 {
+    if (height == height_) return;
     height_ = height;
     Changed();
 }
@@ -42,12 +45,14 @@ void TFont::SetSize(int points) { SetHeight(-MulDiv(points, kPixelsPerInch, kPoi
 
 void TFont::SetStyle(TFontStyles style)
 {
+    if (style == style_) return;
     style_ = style;
     Changed();
 }
 
 void TFont::SetColor(TColor color)
 {
+    if (color == color_) return;
     color_ = color;
     Changed();
 }

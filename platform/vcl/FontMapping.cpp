@@ -67,4 +67,16 @@ const QtFont& QtFontOf(const TFont& font)
     return found->second;
 }
 
+const QtFont::MeasuredText& QtFont::Measured(const AnsiString& text) const
+{
+    // A bound, for a label whose text never repeats; references handed out
+    // before are used at once, never kept.
+    constexpr std::size_t kMostKept = 4096;
+    auto found = measured_.find(text);
+    if (found != measured_.end()) return found->second;
+    if (measured_.size() >= kMostKept) measured_.clear();
+    const QString qtText = ToQString(text);
+    return measured_.emplace(text, MeasuredText{qtText, metrics.horizontalAdvance(qtText)}).first->second;
+}
+
 QFont ToQFont(const TFont& font) { return QtFontOf(font).font; }

@@ -1,6 +1,8 @@
 #pragma once
 #include <QFont>
 #include <QFontMetrics>
+#include <QString>
+#include <unordered_map>
 
 #include "vcl/Graphics.h"
 
@@ -14,6 +16,18 @@ struct QtFont {
     explicit QtFont(const QFont& qtFont) : font(qtFont), metrics(qtFont) {}
     QFont font;
     QFontMetrics metrics;
+
+    // A text as Qt draws it and its width in this font. Converting and
+    // measuring cost more than drawing, and a window shows the same few
+    // texts again and again, so each is done once.
+    struct MeasuredText {
+        QString text;
+        int width = 0;
+    };
+    const MeasuredText& Measured(const AnsiString& text) const;
+
+private:
+    mutable std::unordered_map<AnsiString, MeasuredText> measured_;
 };
 
 // The pixel-sized Qt font for the program's font. Each distinct font is made

@@ -6,7 +6,6 @@
 #include <QWidget>
 #include <algorithm>
 
-#include "vcl/DeferredVisibility.h"
 #include "vcl/EventDispatch.h"
 #include "vcl/FormWidget.h"
 #include "vcl/Forms.h"
@@ -23,18 +22,18 @@ TForm::~TForm()
     if (Application != nullptr) Application->FormDestroyed(this);
 }
 
-void TForm::Close() { WidgetAsIs()->close(); }
+void TForm::Close() { Widget()->close(); }
 
-int TForm::ClientWidth() const { return WidgetAsIs()->width(); }
+int TForm::ClientWidth() const { return Widget()->width(); }
 
-int TForm::ClientHeight() const { return WidgetAsIs()->height(); }
+int TForm::ClientHeight() const { return Widget()->height(); }
 
-void TForm::Paint(QPainter& painter) const { painter.fillRect(WidgetAsIs()->rect(), ColorToQColor(Color())); }
+void TForm::Paint(QPainter& painter) const { painter.fillRect(Widget()->rect(), ColorToQColor(Color())); }
 
 void TForm::ApplyGeometry()
 {
     // Qt places a window by its frame but sizes it by its inside.
-    QWidget* window = WidgetAsIs();
+    QWidget* window = Widget();
     const QSize frameExtra = window->frameGeometry().size() - window->size();
     window->move(Left(), Top());
     window->resize(std::max(1, Width() - frameExtra.width()), std::max(1, Height() - frameExtra.height()));
@@ -42,7 +41,7 @@ void TForm::ApplyGeometry()
 
 void TForm::ApplyVisibility()
 {
-    QWidget* window = WidgetAsIs();
+    QWidget* window = Widget();
     if (!Visible()) {
         window->hide();
         return;
@@ -52,12 +51,10 @@ void TForm::ApplyVisibility()
         const TNotifyEvent handler = OnShow;
         DispatchEvent(this, [&] { handler(this); });
     }
-    // Its controls as they are meant to be before the window first paints.
-    DeferredVisibility::ApplyAll();
     window->show();
 }
 
-void TForm::CaptionChanged() { WidgetAsIs()->setWindowTitle(ToQString(Caption())); }
+void TForm::CaptionChanged() { Widget()->setWindowTitle(ToQString(Caption())); }
 
 void TForm::CloseRequested(QCloseEvent& event)
 {
@@ -77,11 +74,11 @@ void TForm::CloseRequested(QCloseEvent& event)
         return;
     }
     switch (action) {
-    case caMinimize: WidgetAsIs()->showMinimized(); break;
+    case caMinimize: Widget()->showMinimized(); break;
     case caFree: {
         SetVisible(false);
         // Freed from the event loop, once the close has unwound.
-        const QPointer<QWidget> alive = WidgetAsIs();
+        const QPointer<QWidget> alive = Widget();
         QTimer::singleShot(0, QCoreApplication::instance(), [this, alive] {
             if (alive) delete this;
         });

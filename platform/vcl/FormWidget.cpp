@@ -2,7 +2,7 @@
 
 #include <QCloseEvent>
 
-FormWidget::FormWidget(TControl& form) : ControlWidget(form) { setWindowFlag(Qt::Window); }
+FormWidget::FormWidget(TWinControl& form) : WindowWidget(form) { setWindowFlag(Qt::Window); }
 
 void FormWidget::closeEvent(QCloseEvent* event) { Form().CloseRequested(*event); }
 

@@ -1,14 +1,14 @@
 #pragma once
-#include "vcl/ControlWidget.h"
+#include "vcl/WindowWidget.h"
 #include "vcl/Forms.h"
 
 // The window of a form. Every way of closing it arrives in closeEvent, which
 // leaves the decision to the form.
-class FormWidget final : public ControlWidget {
+class FormWidget final : public WindowWidget {
 public:
-    explicit FormWidget(TControl& form);
+    explicit FormWidget(TWinControl& form);
 
-    static QWidget* Make(TControl& form) { return new FormWidget(form); }
+    static QWidget* Make(TWinControl& form) { return new FormWidget(form); }
 
 protected:
     void closeEvent(QCloseEvent* event) override;

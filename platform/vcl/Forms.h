@@ -41,8 +41,6 @@ protected:
     void Paint(QPainter& painter) const override;
     void ApplyGeometry() override;
     void ApplyVisibility() override;
-    // A window shows at once: OnShow runs within Show.
-    void VisibilityChanged() override { ApplyVisibility(); }
     void CaptionChanged() override;
 
 private:

@@ -49,7 +49,8 @@ public:
     // Copies name, character set, height, style and colour.
     void Assign(const TFont& source);
 
-    // Set by the control that owns the font, which repaints.
+    // Set by the control that owns the font, which repaints. A setter that
+    // leaves the value as it was changes nothing.
     std::function<void()> OnChange;
 
 private:

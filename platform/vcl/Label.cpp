@@ -2,7 +2,6 @@
 #include <utility>
 
 #include "vcl/FontMapping.h"
-#include "vcl/QtText.h"
 #include "vcl/StdCtrls.h"
 
 TLabel::TLabel(TComponent* AOwner) : TGraphicControl(AOwner)
@@ -47,26 +46,12 @@ void TLabel::FontChanged()
     Invalidate();
 }
 
-const TLabel::ShapedCaption& TLabel::Shaped() const
-{
-    const QtFont& font = DrawingFont();
-    AnsiString caption = Caption();
-    if (shaped_.font != &font || shaped_.caption != caption) {
-        shaped_.text = ToQString(caption);
-        shaped_.width = font.metrics.horizontalAdvance(shaped_.text);
-        shaped_.caption = std::move(caption);
-        shaped_.font = &font;
-    }
-    return shaped_;
-}
-
 void TLabel::AdjustSize()
 {
     if (!autoSize_) return;
     const QtFont& font = DrawingFont();
-    const ShapedCaption& shaped = Shaped();
     // An empty caption still measures as one blank, so the label keeps a height.
-    const int width = shaped.caption.empty() ? font.metrics.horizontalAdvance(QStringLiteral(" ")) : shaped.width;
+    const int width = font.Measured(Caption().empty() ? AnsiString(" ") : Caption()).width;
     SetBounds(Left(), Top(), width, font.metrics.height());
 }
 
@@ -91,7 +76,7 @@ void TLabel::Paint(QPainter& painter) const
 void TLabel::DrawText(QPainter& painter) const
 {
     const QtFont& font = DrawingFont();
-    const ShapedCaption& shaped = Shaped();
+    const QtFont::MeasuredText& shaped = font.Measured(Caption());
     // Whole-pixel placement, so the text sits on the same pixels everywhere.
     const int textHeight = font.metrics.height();
     int x = 0;

@@ -10,7 +10,7 @@ std::optional<TMouseButton> ToMouseButton(Qt::MouseButton button)
     }
 }
 
-TShiftState ToShiftState(const QMouseEvent& event)
+TShiftState ToShiftState(const QMouseEvent& event, bool doubleClick)
 {
     TShiftState shift;
     const Qt::KeyboardModifiers keys = event.modifiers();
@@ -21,6 +21,6 @@ TShiftState ToShiftState(const QMouseEvent& event)
     if (buttons & Qt::LeftButton) shift.Include(ssLeft);
     if (buttons & Qt::RightButton) shift.Include(ssRight);
     if (buttons & Qt::MiddleButton) shift.Include(ssMiddle);
-    if (event.type() == QEvent::MouseButtonDblClick) shift.Include(ssDouble);
+    if (doubleClick) shift.Include(ssDouble);
     return shift;
 }

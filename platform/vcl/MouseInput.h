@@ -7,4 +7,5 @@
 // Qt's mouse events in the program's terms; buttons other than the three are
 // not the program's concern.
 std::optional<TMouseButton> ToMouseButton(Qt::MouseButton button);
-TShiftState ToShiftState(const QMouseEvent& event);
+// doubleClick: the press is the second of a double click, taken as such.
+TShiftState ToShiftState(const QMouseEvent& event, bool doubleClick);

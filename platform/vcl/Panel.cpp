@@ -1,6 +1,6 @@
 #include <QPainter>
 
-#include "vcl/ControlWidget.h"
+#include "vcl/WindowWidget.h"
 #include "vcl/ExtCtrls.h"
 
 namespace {
@@ -10,7 +10,7 @@ const QColor kBevelShadow(160, 160, 160);
 
 }  // namespace
 
-TPanel::TPanel(TComponent* AOwner) : TWinControl(AOwner, &ControlWidget::Make) {}
+TPanel::TPanel(TComponent* AOwner) : TWinControl(AOwner, &WindowWidget::Make) {}
 
 void TPanel::Paint(QPainter& painter) const
 {

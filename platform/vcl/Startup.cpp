@@ -6,6 +6,7 @@
 #include <cstdlib>
 
 #include "rtl/Cp950.h"
+#include "vcl/EventDispatch.h"
 #include "vcl/FontMapping.h"
 #include "vcl/Forms.h"
 
@@ -46,6 +47,8 @@ void StartVcl(int& argc, char** argv)
     QApplication::setFont(font);
 
     Application = new TApplication(nullptr);
+    // Whichever application object is current handles what a handler lets out.
+    SetExceptionHandling([](TObject* Sender, const std::exception& E) { Application->HandleException(Sender, E); });
 }
 
 #ifdef __SANITIZE_ADDRESS__

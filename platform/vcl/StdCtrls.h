@@ -1,6 +1,5 @@
 #pragma once
 #include <QImage>
-#include <QString>
 
 #include "vcl/Controls.h"
 
@@ -25,21 +24,13 @@ protected:
     void FontChanged() override;
 
 private:
-    // The caption as Qt draws it, and its width: converting and measuring it
-    // at every paint cost more than drawing it, so that is done again only
-    // for another caption or font.
-    struct ShapedCaption {
-        AnsiString caption;
-        const QtFont* font = nullptr;
-        QString text;
-        int width = 0;
-    };
-    const ShapedCaption& Shaped() const;
     void AdjustSize();
     void DrawText(QPainter& painter) const;
 
     // An opaque label looks as its own properties say, whatever lies under
-    // it; so it keeps its last picture, redrawn only once they change.
+    // it; so it keeps its last picture, redrawn only once they change. Large
+    // text is drawn from outlines each time, which costs more than the rest
+    // of the window together.
     struct PictureKey {
         AnsiString caption;
         const QtFont* font = nullptr;
@@ -52,7 +43,6 @@ private:
         bool operator==(const PictureKey&) const = default;
     };
 
-    mutable ShapedCaption shaped_;
     mutable PictureKey pictureKey_;
     mutable QImage picture_;
     bool autoSize_ = true;

@@ -1,28 +1,57 @@
+#include <QPainter>
 #include <QWidget>
 #include <algorithm>
 
 #include "vcl/Controls.h"
 
+TWinControl::TWinControl(TComponent* AOwner, WidgetFactory makeWidget)
+    : TControl(AOwner), widget_(makeWidget(*this))
+{
+    // Qt gives a new child widget a size of its own; a control starts empty.
+    widget_->setGeometry(0, 0, 0, 0);
+    widget_->hide();
+}
+
 TWinControl::~TWinControl()
 {
-    // The children's widgets belong to the children, which their owners free.
+    // The children belong to their owners, which free them; their windows too.
     for (TControl* child : controls_) {
         child->parent_ = nullptr;
-        child->widget_->setParent(nullptr);
+        if (auto* windowed = dynamic_cast<TWinControl*>(child)) windowed->widget_->setParent(nullptr);
     }
+    delete widget_;
 }
+
+void TWinControl::InvalidateRect(const QRect& rect) const { widget_->update(rect); }
+
+void TWinControl::Invalidate() const { widget_->update(); }
+
+void TWinControl::BoundsChanged(const QRect&)
+{
+    ApplyGeometry();
+    AlignControls();
+}
+
+void TWinControl::VisibilityChanged() { ApplyVisibility(); }
+
+void TWinControl::ParentChanged()
+{
+    // A window set into another lies above the windows already there.
+    widget_->setParent(Parent() != nullptr ? Parent()->widget_ : nullptr);
+    ApplyGeometry();
+    ApplyVisibility();
+}
+
+void TWinControl::ApplyGeometry()
+{
+    widget_->setGeometry(Left(), Top(), std::max(0, Width()), std::max(0, Height()));
+}
+
+void TWinControl::ApplyVisibility() { widget_->setVisible(Visible() && Parent() != nullptr); }
 
 void TWinControl::InsertControl(TControl* control)
 {
     controls_.push_back(control);
-    if (dynamic_cast<TWinControl*>(control) != nullptr) {
-        control->widget_->raise();
-    } else {
-        const auto firstWindowed = std::find_if(controls_.begin(), controls_.end(), [](const TControl* c) {
-            return dynamic_cast<const TWinControl*>(c) != nullptr;
-        });
-        if (firstWindowed != controls_.end()) control->widget_->stackUnder((*firstWindowed)->widget_);
-    }
     if (control->align_ != alNone) AlignControls();
 }
 
@@ -31,7 +60,27 @@ void TWinControl::RemoveControl(TControl* control)
     const auto found = std::find(controls_.begin(), controls_.end(), control);
     if (found == controls_.end()) return;
     controls_.erase(found);
+    if (mouseControl_ == control) mouseControl_ = nullptr;
+    if (dynamic_cast<TWinControl*>(control) == nullptr && control->visible_) InvalidateRect(control->BoundsRect());
+    control->repaintAsked_ = false;
     if (control->align_ != alNone) AlignControls();
+}
+
+void TWinControl::PaintWindow(QPainter& painter, const QRect& dirty) const
+{
+    Paint(painter);
+    for (const TControl* child : controls_) {
+        // Qt paints all that it was asked to, so whatever changes next is new to it.
+        child->repaintAsked_ = false;
+        if (!child->visible_ || dynamic_cast<const TWinControl*>(child) != nullptr) continue;
+        const QRect bounds = child->BoundsRect();
+        if (!bounds.intersects(dirty)) continue;
+        painter.save();
+        painter.setClipRect(bounds);
+        painter.translate(bounds.topLeft());
+        child->Paint(painter);
+        painter.restore();
+    }
 }
 
 void TWinControl::AlignControls()

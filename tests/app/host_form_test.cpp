@@ -27,6 +27,9 @@ TEST_F(HostForm, OpensOnTodayWithTheFrameInPlace)
     EXPECT_EQ(window->frameGeometry().topLeft(), QPoint(192, 127));
     EXPECT_EQ(QRect(Form().Left(), Form().Top(), Form().Width(), Form().Height()), QRect(192, 127, 935, 517));
     EXPECT_EQ(Frame().Widget()->geometry(), QRect(224, 14, 400, 450));
+    // Windows for the form, the frame, its three panels and two bit buttons;
+    // labels, shapes and speed buttons are painted by those.
+    EXPECT_EQ(window->findChildren<QWidget*>().size() + 1, 7);
 
     const QImage image = Grab(Form());
     EXPECT_EQ(PixelAt(image, 100, 100), kButtonFaceGrey);

@@ -4,9 +4,13 @@
 #include <QWidget>
 #include <stdexcept>
 
+#include "support/WindowInput.h"
+
 QImage Grab(const TControl& control)
 {
-    QImage image = control.Widget()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const TWinControl& windowed = WindowedOf(control);
+    const QRect area = &windowed == &control ? QRect(QPoint(), windowed.Widget()->size()) : control.BoundsRect();
+    QImage image = windowed.Widget()->grab(area).toImage().convertToFormat(QImage::Format_RGB32);
     if (image.devicePixelRatio() != 1.0) throw std::logic_error("the screen is scaled");
     return image;
 }

@@ -3,8 +3,8 @@
 
 #include "vcl/Controls.h"
 
-// What the control's widget paints, its children included, one image pixel
-// per screen pixel.
+// What the control looks like in its window, the controls over it included,
+// one image pixel per screen pixel.
 QImage Grab(const TControl& control);
 
 TColor PixelAt(const QImage& image, int x, int y);

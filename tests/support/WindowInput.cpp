@@ -34,12 +34,21 @@ void ShowAndWait(TForm& form)
     if (!QTest::qWaitForWindowExposed(window)) throw std::runtime_error("the form's window was never shown");
 }
 
-QWindow* WindowOf(const TControl& control) { return control.Widget()->window()->windowHandle(); }
+const TWinControl& WindowedOf(const TControl& control)
+{
+    if (const auto* windowed = dynamic_cast<const TWinControl*>(&control)) return *windowed;
+    if (control.Parent() == nullptr) throw std::logic_error("a graphic control without a parent is nowhere");
+    return *control.Parent();
+}
+
+QWindow* WindowOf(const TControl& control) { return WindowedOf(control).Widget()->window()->windowHandle(); }
 
 QPoint PointOf(const TControl& control, QPoint local)
 {
-    const QWidget* widget = control.Widget();
-    return widget->mapTo(widget->window(), local);
+    const TWinControl& windowed = WindowedOf(control);
+    const QPoint inWindowed = &windowed == &control ? local : control.BoundsRect().topLeft() + local;
+    const QWidget* widget = windowed.Widget();
+    return widget->mapTo(widget->window(), inWindowed);
 }
 
 void PressAt(TForm& form, QPoint position, TMouseButton button)

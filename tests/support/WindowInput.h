@@ -12,6 +12,8 @@ class QWindow;
 // Shows the form and waits until its window is on the screen.
 void ShowAndWait(TForm& form);
 
+// The control itself if it has a window, else its parent.
+const TWinControl& WindowedOf(const TControl& control);
 QWindow* WindowOf(const TControl& control);
 // A point of a control (relative to it) in its window's coordinates.
 QPoint PointOf(const TControl& control, QPoint local);

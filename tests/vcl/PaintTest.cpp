@@ -4,6 +4,9 @@
 #include <QEvent>
 #include <QImage>
 #include <QObject>
+#include <QPaintEvent>
+#include <QRegion>
+#include <QTest>
 #include <QWidget>
 #include <functional>
 #include <memory>
@@ -197,6 +200,66 @@ TEST_F(Painting, TheBitButtonShowsItsGlyphLeftOfTheCaptionWithoutItsTransparentC
     // The glyph is 16 x 16 with the red square in its middle 8 x 8.
     const QImage glyph = button.copy(red.minX - 4, red.minY - 4, 16, 16);
     EXPECT_FALSE(InkOf(glyph, [](QRgb rgb) { return rgb == ColorToQColor(kSilver).rgb(); }).Found());
+}
+
+// The regions of the paint events a window receives.
+class PaintedRegions : public QObject {
+public:
+    QRegion painted;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint) painted += static_cast<QPaintEvent*>(event)->region();
+        return false;
+    }
+};
+
+TEST_F(Painting, AChangeToAGraphicControlRepaintsOnlyItsRectangleOfTheParent)
+{
+    struct Step {
+        const char* what;
+        std::function<void()> change;
+        QRegion repainted;
+    };
+    const QRect opaque(20, 15, 30, 20);
+    const Step steps[] = {
+        {"a caption", [this] { form->Opaque->SetCaption("x"); }, QRegion(opaque)},
+        {"a colour and a font, more than once",
+         [this] {
+             form->Opaque->SetColor(clYellow);
+             form->Opaque->Font().SetColor(clNavy);
+             form->Opaque->SetCaption("y");
+         },
+         QRegion(opaque)},
+        {"hidden", [this] { form->Opaque->SetVisible(false); }, QRegion(opaque)},
+        {"shown", [this] { form->Opaque->SetVisible(true); }, QRegion(opaque)},
+        {"moved", [this] { form->Opaque->SetLeft(200); }, QRegion(opaque) + opaque.translated(180, 0)},
+        {"the shape's brush", [this] { form->Box->Brush().SetColor(clNavy); }, QRegion(10, 10, 100, 40)},
+    };
+    PaintedRegions regions;
+    form->Body->Widget()->installEventFilter(&regions);
+    for (const Step& step : steps) {
+        regions.painted = QRegion();
+        step.change();
+        EXPECT_TRUE(QTest::qWaitFor([&] { return regions.painted == step.repainted; }, 1000))
+            << step.what << ": repainted " << regions.painted.boundingRect().x() << ","
+            << regions.painted.boundingRect().y() << " " << regions.painted.boundingRect().width() << "x"
+            << regions.painted.boundingRect().height();
+        ProcessEvents();
+        EXPECT_EQ(regions.painted, step.repainted) << step.what << ": nothing more";
+    }
+}
+
+TEST_F(Painting, AGraphicControlPaintsOnlyWithinItsBounds)
+{
+    // A caption far wider than the 90 pixels of the label.
+    form->LeftText->SetCaption("||||||||||||||||||||||||||||||||||||||||||||||||||||||||||||||||||||");
+    const QImage body = Grab(*form->Body);
+    // Left of the "|" of the centred label next to it, at about 155.
+    const Ink ink = InkOf(body.copy(0, 70, 140, 30), Dark);
+    ASSERT_TRUE(ink.Found());
+    EXPECT_EQ(ink.maxX, 99) << "the label ends at 100";
 }
 
 // Counts the queued calls a widget receives.

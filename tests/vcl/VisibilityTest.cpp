@@ -92,8 +92,7 @@ protected:
 
 TEST_P(VisibilityChange, HoldsForThePressThatFollows)
 {
-    // Taken before the change: looking at the window through the form would
-    // bring its controls up to date itself, and real input does not.
+    // Taken before the change, as real input does not look at the controls first.
     QWindow* window = WindowOf(*form);
     const QPoint point = PointOf(Control(target.name), target.local);
     MakeTheChange();
