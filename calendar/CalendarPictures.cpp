@@ -19,7 +19,9 @@ TBitmap MakeArrowPicture(bool pointsUp)
     image = QImage(35, 35, QImage::Format_RGB888);
     image.fill(Qt::white);
     QPainter painter(&image);
-    painter.setRenderHint(QPainter::Antialiasing, true);
+    // Hard edges: a smoothed rim would leave a ring of half-white pixels that
+    // the transparent colour does not take away.
+    painter.setRenderHint(QPainter::Antialiasing, false);
     painter.setPen(Qt::NoPen);
     painter.setBrush(kArrowBlue);
     painter.drawEllipse(QRectF(0.5, 0.5, 34, 34));
@@ -34,7 +36,6 @@ TBitmap MakeArrowPicture(bool pointsUp)
         head << QPoint(17, 26) << QPoint(25, 17) << QPoint(9, 17);
         shaft = QRect(14, 9, 7, 9);
     }
-    painter.setRenderHint(QPainter::Antialiasing, false);
     painter.setBrush(kArrowWhite);
     painter.drawPolygon(head);
     painter.drawRect(shaft);

@@ -3,8 +3,11 @@
 
 enum TButtonLayout { blGlyphLeft, blGlyphRight, blGlyphTop, blGlyphBottom };
 
-// A flat button that shows only its glyph, centred; a glyph larger than the
-// button shows its middle part.
+// A button face with a raised edge and its glyph centred over it, the glyph's
+// transparent colour letting the face through; a glyph larger than the button
+// shows its middle part. While the left button is held on it, it is drawn
+// sunken with the glyph a pixel right and down. Every left press and release
+// on it is a click, the second press of a double click too.
 class TSpeedButton : public TGraphicControl {
 public:
     explicit TSpeedButton(TComponent* AOwner);
@@ -17,10 +20,18 @@ public:
 
 protected:
     void Paint(QPainter& painter) const override;
+    bool TakesDoubleClicks() const override { return false; }
+    void MouseDown(TMouseButton button, TShiftState shift, QPoint position) override;
+    void MouseMove(TShiftState shift, QPoint position) override;
+    void MouseUp(TMouseButton button, TShiftState shift, QPoint position) override;
 
 private:
+    void SetDown(bool down);
+
     TBitmap glyph_;
     TButtonLayout layout_ = blGlyphLeft;
+    bool leftHeld_ = false;
+    bool down_ = false;
 };
 
 // A push button with a window of its own, its glyph left of the caption.

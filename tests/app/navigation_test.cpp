@@ -1,9 +1,11 @@
+#include <QTest>
 #include <array>
 #include <vector>
 
 #include "CalendarWindow.h"
 #include "WindowPositions.h"
 #include "rtl/Cp950.h"
+#include "support/WindowInput.h"
 
 namespace {
 
@@ -21,6 +23,17 @@ struct ArrowStep {
 void PrintTo(const ArrowStep& row, std::ostream* out) { *out << row.name; }
 
 class ArrowAtTheEnds : public CalendarWindow, public testing::WithParamInterface<ArrowStep> {};
+
+// A user who clicks quickly to skip months makes double clicks: each of
+// its clicks is a step.
+TEST_F(Navigation, TwoQuickClicksOnAnArrowStepTwice)
+{
+    Open(2016, 2, 8);
+    QTest::mouseDClick(WindowOf(Form()), Qt::LeftButton, {}, kNextMonthArrow);
+    EXPECT_EQ(Shown().chooseDate, "20160408");
+    QTest::mouseDClick(WindowOf(Form()), Qt::LeftButton, {}, kPriorYearArrow);
+    EXPECT_EQ(Shown().chooseDate, "20140408");
+}
 
 TEST_P(ArrowAtTheEnds, MovesOnlyItsWay)
 {

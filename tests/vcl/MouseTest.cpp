@@ -118,6 +118,21 @@ TEST_F(MouseInput, TheSecondPressOfADoubleClickIsADoubleMouseDownWithoutAClick)
     EXPECT_EQ(clicks, 1);
 }
 
+// A speed button takes the second press of a double click as a press of its
+// own, so two quick clicks are two clicks.
+TEST_F(MouseInput, EveryPressAndReleaseOnASpeedButtonIsAClick)
+{
+    QTest::mouseDClick(WindowOf(*form), Qt::LeftButton, {}, PointOf(*form->Arrow, {17, 11}));
+    EXPECT_EQ(form->Log,
+              (std::vector<std::string>{"Arrow left 17,11", "Arrow click", "Arrow left 17,11", "Arrow click"}));
+    std::vector<bool> doubles;
+    form->Arrow->OnMouseDown = [&](TObject*, TMouseButton, TShiftState shift, int, int) {
+        doubles.push_back(shift.Contains(ssDouble));
+    };
+    QTest::mouseDClick(WindowOf(*form), Qt::LeftButton, {}, PointOf(*form->Arrow, {17, 11}));
+    EXPECT_EQ(doubles, (std::vector<bool>{false, false}));
+}
+
 TEST_F(MouseInput, ARightClickOpensThePopupMenuAtTheMousePosition)
 {
     const QPoint point = PointOf(*form->Title, {20, 10});

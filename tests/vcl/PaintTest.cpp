@@ -21,6 +21,9 @@ namespace {
 
 constexpr TColor kBevelShadow = 0xA0A0A0;
 constexpr TColor kSilver = 0xC0C0C0;
+constexpr TColor kButtonFace = 0xF0F0F0;
+constexpr TColor kEdgeLight = 0xE3E3E3;
+constexpr TColor kEdgeDarkShadow = 0x696969;
 
 struct Ink {
     int minX = 1 << 20, maxX = -1, minY = 1 << 20, maxY = -1;
@@ -177,13 +180,54 @@ TEST_F(Painting, ALabelPaintedBeforeDrawsAsANewOneOnceWhatItShowsChanges)
     }
 }
 
-TEST_F(Painting, TheSpeedButtonShowsTheMiddleRowsOfItsGlyphWithTheCornerColourTransparent)
+TEST_F(Painting, TheSpeedButtonShowsTheMiddleRowsOfItsGlyphOverARaisedFace)
 {
     // The button stands at 10, 33 and is 35 x 22; the glyph is 35 x 35.
     EXPECT_EQ(PixelAt(image, 27, 33), ArrowRowColor(6));
     EXPECT_EQ(PixelAt(image, 27, 54), ArrowRowColor(27));
-    EXPECT_EQ(PixelAt(image, 12, 40), SampleForm::kHeaderPink);
-    EXPECT_EQ(PixelAt(image, 44, 54), SampleForm::kHeaderPink);
+    // The glyph's transparent white lets the face and its edge through.
+    EXPECT_EQ(PixelAt(image, 14, 40), kButtonFace);
+    EXPECT_EQ(PixelAt(image, 10, 40), kEdgeLight);
+    EXPECT_EQ(PixelAt(image, 11, 40), clWhite);
+    EXPECT_EQ(PixelAt(image, 44, 40), kEdgeDarkShadow);
+    EXPECT_EQ(PixelAt(image, 43, 40), kBevelShadow);
+    EXPECT_EQ(PixelAt(image, 9, 40), SampleForm::kHeaderPink) << "nothing outside the button";
+}
+
+// Held down by the left button, the button is sunken with its glyph a pixel
+// right and down; it comes up as the pointer leaves, goes down as it comes
+// back, and comes up on release.
+TEST_F(Painting, TheSpeedButtonIsSunkenWhileTheLeftButtonIsHeldOnIt)
+{
+    const QPoint on = PointOf(*form->Arrow, {17, 11});
+    const QPoint off = PointOf(*form->Body, {200, 150});
+    QWindow* window = WindowOf(*form);
+    struct Look {
+        TColor topLeftEdge;
+        TColor firstGlyphRow;
+    };
+    const auto look = [&] {
+        const QImage shown = Grab(*form->Arrow);
+        return Look{PixelAt(shown, 0, 10), PixelAt(shown, 17, 0)};
+    };
+    const auto sunken = [&] { return look().topLeftEdge == kBevelShadow && look().firstGlyphRow == ArrowRowColor(5); };
+    const auto raised = [&] { return look().topLeftEdge == kEdgeLight && look().firstGlyphRow == ArrowRowColor(6); };
+
+    ASSERT_TRUE(raised());
+    QTest::mousePress(window, Qt::LeftButton, {}, on);
+    EXPECT_TRUE(sunken());
+    QTest::mouseMove(window, off);
+    EXPECT_TRUE(raised()) << "the pointer left it";
+    QTest::mouseMove(window, on);
+    EXPECT_TRUE(sunken()) << "the pointer came back";
+    QTest::mouseRelease(window, Qt::LeftButton, {}, on);
+    EXPECT_TRUE(raised());
+
+    ClickAt(*form, on, mbRight);
+    EXPECT_TRUE(raised()) << "only the left button holds it down";
+    QTest::mousePress(window, Qt::RightButton, {}, on);
+    EXPECT_TRUE(raised());
+    QTest::mouseRelease(window, Qt::RightButton, {}, on);
 }
 
 TEST_F(Painting, TheBitButtonShowsItsGlyphLeftOfTheCaptionWithoutItsTransparentColour)
