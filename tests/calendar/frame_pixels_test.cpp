@@ -1,6 +1,7 @@
 // What the frame paints for 8 February 2016 (today), read back from a grab.
 #include <QImage>
 #include <QRect>
+#include <set>
 
 #include "CalendarFixture.h"
 #include "support/Pixels.h"
@@ -15,6 +16,7 @@ constexpr TColor kStripBlue = 8404992;
 constexpr TColor kBackYearPink = 15265277;
 constexpr TColor kBackMonthGreen = 14475482;
 constexpr TColor kArrowBlue = 1 | 128 << 8 | 207 << 16;
+constexpr TColor kArrowWhite = 0xFEFEFE;
 
 QRect BoundsOf(const TControl& control)
 {
@@ -47,7 +49,6 @@ int CountDarkPixels(const QImage& image, const QRect& area)
     return CountPixelsWhere(image, area, [](TColor c) { return Red(c) < 64 && Green(c) < 64 && Blue(c) < 64; });
 }
 
-bool IsNearWhite(TColor c) { return Red(c) >= 240 && Green(c) >= 240 && Blue(c) >= 240; }
 
 using FramePixels = CalendarFrameTest;
 
@@ -107,21 +108,28 @@ TEST_F(FramePixels, TodayIsAYellowOvalOnTheBlueStrip)
     EXPECT_GT(CountPixels(strip, BoundsOf(*Frame().lbl_Today), clBlack), 20);
 }
 
-TEST_F(FramePixels, ArrowButtonsShowABlueDiscWithAWhiteArrowOnThePanel)
+TEST_F(FramePixels, ArrowButtonsShowABlueDiscWithAWhiteArrowOnARaisedButton)
 {
+    // The face, its edge, the disc and the arrow: no half-blended rim.
+    const std::set<TColor> buttonColours = {kArrowBlue, kArrowWhite, 0xF0F0F0, clWhite, 0xE3E3E3, 0xA0A0A0, 0x696969};
     const QImage header = Grab(*Frame().Panel1);
     for (const TSpeedButton* button :
          {Frame().btn_PriorYear, Frame().btn_NextYear, Frame().btn_PriorMonth, Frame().btn_NextMonth}) {
         SCOPED_TRACE(button->Name());
         const QRect r = BoundsOf(*button);
         ASSERT_EQ(r.size(), QSize(35, 22));
-        // The picture's white corners are transparent.
-        EXPECT_EQ(PixelAt(header, r.left() + 1, r.top() + 1), kHeaderPink);
-        EXPECT_EQ(PixelAt(header, r.right() - 1, r.bottom() - 1), kHeaderPink);
+        // The picture's white corners are transparent: the button face shows.
+        EXPECT_EQ(PixelAt(header, r.left() + 2, r.top() + 2), 0xF0F0F0);
+        EXPECT_EQ(PixelAt(header, r.right() - 2, r.top() + 2), 0xF0F0F0);
         EXPECT_EQ(PixelAt(header, r.left() + 4, r.center().y()), kArrowBlue);
-        // The arrow in the middle is white, not the panel showing through.
-        const TColor middle = PixelAt(header, r.center().x(), r.center().y());
-        EXPECT_TRUE(IsNearWhite(middle)) << std::hex << middle;
+        // The arrow in the middle is white, not the face showing through.
+        EXPECT_EQ(PixelAt(header, r.center().x(), r.center().y()), kArrowWhite);
+        for (int y = r.top(); y <= r.bottom(); ++y) {
+            for (int x = r.left(); x <= r.right(); ++x) {
+                ASSERT_TRUE(buttonColours.contains(PixelAt(header, x, y))) << std::hex << PixelAt(header, x, y) << " at "
+                                                                            << std::dec << x << ", " << y;
+            }
+        }
     }
 }
 
