@@ -9,6 +9,10 @@
 // text means that nothing falls on the date. Only the whole day of a date
 // value counts.
 
+// The years that the lunar and solar-term tables cover.
+constexpr Word FirstYear = 1901;
+constexpr Word LastYear = 2050;
+
 // Lunar month names by month number; entry 0 is empty.
 extern const std::array<AnsiString, 13> CnMonthNames;
 

@@ -50,7 +50,7 @@ TEST(SolarTerm, EveryMonthHasItsTwoTerms)
         {5, 7, 19, 21}, {3, 5, 18, 20}, {5, 7, 20, 22}, {4, 6, 19, 21}, {5, 7, 20, 22}, {5, 7, 20, 22},
         {6, 8, 22, 24}, {7, 9, 21, 24}, {7, 9, 22, 24}, {7, 9, 23, 24}, {7, 8, 21, 23}, {6, 8, 21, 23},
     };
-    for (Word year = 1901; year <= 2050; ++year) {
+    for (Word year = FirstYear; year <= LastYear; ++year) {
         for (Word month = 1; month <= 12; ++month) {
             SCOPED_TRACE(testing::Message() << year << "-" << month);
             int firstDay = 0;
