@@ -4,7 +4,7 @@
 
 Word SolarTermIndex(Word year, Word month, Word day)
 {
-    if (year < FirstYear || year > LastYear) return 0;
+    if (year < FirstYear || year > LastYear || month < 1 || month > 12) return 0;
     const std::uint8_t terms = SolarTermTable[static_cast<std::size_t>(year - FirstYear) * 12 + (month - 1)];
     if (day < 15) return day == 15 - (terms >> 4) ? static_cast<Word>(2 * month - 1) : 0;
     return day == 15 + (terms & 0x0F) ? static_cast<Word>(2 * month) : 0;

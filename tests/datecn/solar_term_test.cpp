@@ -40,6 +40,19 @@ TEST(SolarTermIndex, NoTermOutsideTheRange)
     }
 }
 
+// Month 0 would read before a year's row and month 13 the next year's, or
+// past the end of the table.
+TEST(SolarTermIndex, NoTermInAMonthThatDoesNotExist)
+{
+    for (Word year : {FirstYear, Word{2016}, LastYear}) {
+        for (Word month : {Word{0}, Word{13}, Word{24}, Word{65535}}) {
+            for (Word day = 0; day <= 31; ++day) {
+                ASSERT_EQ(SolarTermIndex(year, month, day), 0) << year << "-" << month << "-" << day;
+            }
+        }
+    }
+}
+
 // Every month of the range has its two terms, the first before and the second
 // after the 15th, each on one of the days the almanac allows it.
 TEST(SolarTerm, EveryMonthHasItsTwoTerms)
