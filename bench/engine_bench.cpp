@@ -5,8 +5,8 @@
 
 namespace {
 
-const TDateTime kFirstDay = EncodeDate(1901, 1, 1);
-const TDateTime kLastDay = EncodeDate(2050, 12, 31);
+const TDateTime kFirstDay = EncodeDate(FirstYear, 1, 1);
+const TDateTime kLastDay = EncodeDate(LastYear, 12, 31);
 const auto kDaysInRange = static_cast<std::int64_t>(kLastDay - kFirstDay) + 1;
 
 // Time per date, as the budget states it.

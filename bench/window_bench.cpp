@@ -7,6 +7,7 @@
 #include <cstdlib>
 
 #include "app/Unit1.h"
+#include "datecn/U_DateCn.h"
 #include "support/PinnedToday.h"
 #include "support/Pixels.h"
 #include "support/WindowInput.h"
@@ -14,15 +15,13 @@
 
 namespace {
 
-constexpr Word kFirstYear = 1901;
-constexpr Word kLastYear = 2050;
-constexpr int kMonthsInRange = (kLastYear - kFirstYear + 1) * 12;
+constexpr int kMonthsInRange = (LastYear - FirstYear + 1) * 12;
 
 // The window as the program shows it, on a pinned first day of the range.
 struct ShownForm {
     ShownForm()
     {
-        const PinnedToday clock(EncodeDate(kFirstYear, 1, 15));
+        const PinnedToday clock(EncodeDate(FirstYear, 1, 15));
         ShowAndWait(form);
     }
     TForm1 form{nullptr};
@@ -36,7 +35,7 @@ void BM_ShowCalendarEveryMonth(benchmark::State& state)
 {
     ShownForm shown;
     for (auto _ : state) {
-        for (Word year = kFirstYear; year <= kLastYear; ++year)
+        for (Word year = FirstYear; year <= LastYear; ++year)
             for (Word month = 1; month <= 12; ++month) shown.frame.ShowCalendar(EncodeDate(year, month, 15));
         // The repaints the drawing asked for are not its cost.
         state.PauseTiming();
@@ -55,9 +54,9 @@ void BM_NextMonthShown(benchmark::State& state)
     ShownForm shown;
     const QPoint arrow = CentreOf(*shown.frame.btn_NextMonth);
     for (auto _ : state) {
-        if (CurYear == kLastYear && CurMonth == 12) {
+        if (CurYear == LastYear && CurMonth == 12) {
             state.PauseTiming();
-            const PinnedToday clock(EncodeDate(kFirstYear, 1, 15));
+            const PinnedToday clock(EncodeDate(FirstYear, 1, 15));
             shown.frame.lbl_TodayClick(nullptr);
             state.ResumeTiming();
         }
@@ -72,7 +71,7 @@ void BM_QtCalendarNextMonthShown(benchmark::State& state)
 {
     QCalendarWidget calendar;
     calendar.resize(400, 450);
-    calendar.setSelectedDate(QDate(kFirstYear, 1, 15));
+    calendar.setSelectedDate(QDate(FirstYear, 1, 15));
     calendar.show();
     if (!QTest::qWaitForWindowExposed(&calendar)) {
         state.SkipWithError("Qt's calendar was never shown");

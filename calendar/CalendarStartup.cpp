@@ -81,7 +81,7 @@ void Tframe_Calendar::BindMonthItems()
 
 void Tframe_Calendar::BuildYearMenu()
 {
-    for (int first = 1901; first <= 2050; first += 10) {
+    for (int first = FirstYear; first <= LastYear; first += 10) {
         const AnsiString groupCaption = IntToStr(first - 1);
         TMenuItem* group = NewItem(groupCaption, 0, false, true, nullptr, 0, "MenuYear_" + groupCaption);
         MenuYear->Items()->Add(group);

@@ -1,11 +1,9 @@
 #include "calendar/F_Calendar.h"
+#include "datecn/U_DateCn.h"
 #include "rtl/Clock.h"
 #include "rtl/IntText.h"
 
 namespace {
-
-constexpr Word kFirstYear = 1901;
-constexpr Word kLastYear = 2050;
 
 // The arrows read the shown number back from its caption; a caption that is
 // not a number leaves the calendar as it is.
@@ -29,7 +27,7 @@ void Tframe_Calendar::btn_PriorMonthClick(TObject*)
 {
     Word month = 0;
     if (!ReadCaption(lbl_ChooseMonth, month)) return;
-    if (month <= 1 && CurYear <= kFirstYear) {
+    if (month <= 1 && CurYear <= FirstYear) {
         CurMonth = month;
     } else if (--month < 1) {
         CurMonth = 12;
@@ -44,7 +42,7 @@ void Tframe_Calendar::btn_NextMonthClick(TObject*)
 {
     Word month = 0;
     if (!ReadCaption(lbl_ChooseMonth, month)) return;
-    if (month >= 12 && CurYear >= kLastYear) {
+    if (month >= 12 && CurYear >= LastYear) {
         CurMonth = month;
     } else if (++month > 12) {
         CurMonth = 1;
@@ -61,14 +59,14 @@ void Tframe_Calendar::btn_NextMonthClick(TObject*)
 void Tframe_Calendar::btn_PriorYearClick(TObject*)
 {
     if (!ReadCaption(lbl_ChooseYear, CurYear)) return;
-    if (CurYear > kFirstYear) --CurYear;
+    if (CurYear > FirstYear) --CurYear;
     Redraw();
 }
 
 void Tframe_Calendar::btn_NextYearClick(TObject*)
 {
     if (!ReadCaption(lbl_ChooseYear, CurYear)) return;
-    if (CurYear < kLastYear) ++CurYear;
+    if (CurYear < LastYear) ++CurYear;
     Redraw();
 }
 

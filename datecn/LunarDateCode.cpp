@@ -6,8 +6,6 @@
 
 namespace {
 
-constexpr int kFirstYear = 1901;
-constexpr int kLastYear = 2050;
 constexpr int kSlots = 16;
 
 // The lunar months of one Gregorian year's entry: slot 0 is the month in
@@ -47,9 +45,9 @@ int LunarDateCode(TDateTime ADate)
     Word gregorianMonth = 0;
     Word gregorianDay = 0;
     DecodeDate(ADate, year, gregorianMonth, gregorianDay);
-    if (year < kFirstYear || year > kLastYear) return 0;
+    if (year < FirstYear || year > LastYear) return 0;
 
-    const std::uint8_t* entry = &LunarYearTable[static_cast<std::size_t>(year - kFirstYear) * 4];
+    const std::uint8_t* entry = &LunarYearTable[static_cast<std::size_t>(year - FirstYear) * 4];
     const int firstDay = entry[0] & 0x7F;
     const MonthSlots slots = BuildSlots(entry);
     const int n = DayOfYearNum(ADate) - 1;
@@ -60,7 +58,7 @@ int LunarDateCode(TDateTime ADate)
         // The table cannot tell whether the month in progress on 1 January is
         // a leap month; the last day of the year before can.
         int month = slots.month[0];
-        if (year > kFirstYear && LunarDateCode(EncodeDate(year - 1, 12, 31)) < 0) month = -month;
+        if (year > FirstYear && LunarDateCode(EncodeDate(year - 1, 12, 31)) < 0) month = -month;
         return Code(month, firstDay + n);
     }
     int i = 1;

@@ -2,17 +2,10 @@
 #include "datecn/SolarTermTable.h"
 #include "datecn/U_DateCn.h"
 
-namespace {
-
-constexpr Word kFirstYear = 1901;
-constexpr Word kLastYear = 2050;
-
-}  // namespace
-
 Word SolarTermIndex(Word year, Word month, Word day)
 {
-    if (year < kFirstYear || year > kLastYear) return 0;
-    const std::uint8_t terms = SolarTermTable[static_cast<std::size_t>(year - kFirstYear) * 12 + (month - 1)];
+    if (year < FirstYear || year > LastYear || month < 1 || month > 12) return 0;
+    const std::uint8_t terms = SolarTermTable[static_cast<std::size_t>(year - FirstYear) * 12 + (month - 1)];
     if (day < 15) return day == 15 - (terms >> 4) ? static_cast<Word>(2 * month - 1) : 0;
     return day == 15 + (terms & 0x0F) ? static_cast<Word>(2 * month) : 0;
 }

@@ -9,10 +9,16 @@
 // text means that nothing falls on the date. Only the whole day of a date
 // value counts.
 
+// The years that the lunar and solar-term tables cover.
+constexpr Word FirstYear = 1901;
+constexpr Word LastYear = 2050;
+
 // Lunar month names by month number; entry 0 is empty.
 extern const std::array<AnsiString, 13> CnMonthNames;
 
-// Gregorian year, month (1-12) and day of the month (1-31) of a date.
+// Gregorian year, month (1-12) and day of the month (1-31) of a date; 0 for a
+// value that is no date (see DecodeDate), which the engine treats as lying
+// outside FirstYear to LastYear.
 int GetYearNum(TDateTime ADate);
 int GetMonthNum(TDateTime ADate);
 int GetDayNum(TDateTime ADate);
@@ -32,8 +38,8 @@ AnsiString GetCnDayName(TDateTime ADate);
 AnsiString GetBranchAnimal(TDateTime ADate);
 AnsiString GetStemBranch(TDateTime ADate);
 
-// The solar term falling on the day, and its number 1-24 (0 for none);
-// month 1-12.
+// The solar term falling on the day, and its number 1-24 (0 for none, and for
+// a month outside 1-12).
 AnsiString GetSolarTerm(TDateTime ADate);
 Word SolarTermIndex(Word year, Word month, Word day);
 

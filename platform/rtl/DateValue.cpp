@@ -1,6 +1,7 @@
 #include "rtl/DateValue.h"
 
 #include <cmath>
+#include <optional>
 
 #include "rtl/Exceptions.h"
 
@@ -40,7 +41,19 @@ void CivilFromDays(long z, long& y, unsigned& m, unsigned& d)
     y = static_cast<long>(yoe) + era * 400 + (m <= 2);
 }
 
-long WholeDays(TDateTime date) { return static_cast<long>(std::floor(date)); }
+// The date values of 1 January 0001 and 31 December 9999, the days that
+// EncodeDate can make.
+constexpr double kFirstDay = -693593;
+constexpr double kLastDay = 2958465;
+
+// The whole day of a date value of those years, or nothing for any other value
+// (NaN and the infinities included), whose day count need not fit an integer.
+std::optional<long> WholeDays(TDateTime date)
+{
+    const double days = std::floor(date);
+    if (!(days >= kFirstDay && days <= kLastDay)) return std::nullopt;
+    return static_cast<long>(days);
+}
 
 }  // namespace
 
@@ -57,10 +70,15 @@ TDateTime EncodeDate(Word year, Word month, Word day)
 
 void DecodeDate(TDateTime date, Word& year, Word& month, Word& day)
 {
+    const std::optional<long> days = WholeDays(date);
+    if (!days) {
+        year = month = day = 0;
+        return;
+    }
     long y = 0;
     unsigned m = 0;
     unsigned d = 0;
-    CivilFromDays(WholeDays(date) - kDaysFrom1970To1899, y, m, d);
+    CivilFromDays(*days - kDaysFrom1970To1899, y, m, d);
     year = static_cast<Word>(y);
     month = static_cast<Word>(m);
     day = static_cast<Word>(d);
@@ -69,6 +87,7 @@ void DecodeDate(TDateTime date, Word& year, Word& month, Word& day)
 int DayOfWeek(TDateTime date)
 {
     // Day 0, 30 December 1899, was a Saturday.
-    const long days = WholeDays(date);
-    return static_cast<int>(((days + 6) % 7 + 7) % 7) + 1;
+    const std::optional<long> days = WholeDays(date);
+    if (!days) return 0;
+    return static_cast<int>(((*days + 6) % 7 + 7) % 7) + 1;
 }

@@ -1,4 +1,6 @@
 #include <QApplication>
+#include <array>
+#include <utility>
 
 #include "CalendarWindow.h"
 #include "WindowPositions.h"
@@ -63,6 +65,55 @@ INSTANTIATE_TEST_SUITE_P(EmptyGridOrChosenCell, PressChangingNothing,
                                          Press{"LastCellOfTheGrid", DayNumberOf(37), mbMiddle},
                                          Press{"TheChosenCellAgain", DayNumberOf(21), mbLeft}),
                          RowName());
+
+// How the drawing left a cell label: its font and its colours.
+struct CellLook {
+    std::string fontName;
+    int fontHeight;
+    TFontStyles fontStyle;
+    TColor fontColor;
+    TColor color;
+    bool transparent;
+
+    bool operator==(const CellLook&) const = default;
+};
+
+CellLook LookOf(const TLabel& label)
+{
+    const TFont& font = label.Font();
+    return {font.Name(), font.Height(), font.Style(), font.Color(), label.Color(), label.Transparent()};
+}
+
+// A press moves only the selection box: no cell takes another colour or font,
+// neither the pressed one nor the one chosen before. February 2016 has
+// weekdays, weekends, 春節, 情人節 and 雨水 (cells 3, 9, 15, 20); the 20th,
+// cell 21, is chosen at the start.
+TEST_F(DaySelection, PressesLeaveEveryCellAsDrawn)
+{
+    Open(2016, 2, 20);
+    std::array<std::pair<CellLook, CellLook>, 38> drawn;
+    for (int i = 1; i <= 37; ++i) drawn[i] = {LookOf(*DayLabels[i]), LookOf(*CnDayLabels[i])};
+
+    const struct {
+        const char* name;
+        int cell;
+        bool onLunar;
+        TMouseButton button;
+    } presses[] = {
+        {"WeekdayNumber", 3, false, mbLeft},       {"LunarNewYearText", 9, true, mbRight},
+        {"SolarTermNumber", 20, false, mbMiddle},  {"SundayFestivalText", 15, true, mbLeft},
+        {"WeekdayText", 3, true, mbLeft},          {"ChosenAtTheStart", 21, false, mbLeft},
+    };
+    for (const auto& press : presses) {
+        SCOPED_TRACE(press.name);
+        Click(press.onLunar ? LunarTextOf(press.cell) : DayNumberOf(press.cell), press.button);
+        ASSERT_EQ(Frame().FChooseIndex, press.cell);
+        for (int i = 1; i <= 37; ++i) {
+            EXPECT_TRUE(LookOf(*DayLabels[i]) == drawn[i].first) << "day number of cell " << i;
+            EXPECT_TRUE(LookOf(*CnDayLabels[i]) == drawn[i].second) << "lunar text of cell " << i;
+        }
+    }
+}
 
 // A press shows what a window opened on that day shows, whatever way the
 // month came on screen.

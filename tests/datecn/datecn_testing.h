@@ -1,6 +1,7 @@
 #pragma once
 #include <string>
 
+#include "datecn/U_DateCn.h"
 #include "rtl/AnsiString.h"
 #include "rtl/Cp950.h"
 #include "rtl/DateFormat.h"
@@ -26,8 +27,8 @@ inline std::string DateText(Ymd d) { return DateText(ToDate(d)); }
 
 inline std::string Utf8(const AnsiString& cp950) { return Cp950ToUtf8(cp950); }
 
-inline TDateTime FirstDayOfRange() { return EncodeDate(1901, 1, 1); }
-inline TDateTime LastDayOfRange() { return EncodeDate(2050, 12, 31); }
+inline TDateTime FirstDayOfRange() { return EncodeDate(FirstYear, 1, 1); }
+inline TDateTime LastDayOfRange() { return EncodeDate(LastYear, 12, 31); }
 
 template <typename Visit>
 void ForEachDay(TDateTime first, TDateTime last, Visit visit)

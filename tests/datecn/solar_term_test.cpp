@@ -40,6 +40,19 @@ TEST(SolarTermIndex, NoTermOutsideTheRange)
     }
 }
 
+// Month 0 would read before a year's row and month 13 the next year's, or
+// past the end of the table.
+TEST(SolarTermIndex, NoTermInAMonthThatDoesNotExist)
+{
+    for (Word year : {FirstYear, Word{2016}, LastYear}) {
+        for (Word month : {Word{0}, Word{13}, Word{24}, Word{65535}}) {
+            for (Word day = 0; day <= 31; ++day) {
+                ASSERT_EQ(SolarTermIndex(year, month, day), 0) << year << "-" << month << "-" << day;
+            }
+        }
+    }
+}
+
 // Every month of the range has its two terms, the first before and the second
 // after the 15th, each on one of the days the almanac allows it.
 TEST(SolarTerm, EveryMonthHasItsTwoTerms)
@@ -50,7 +63,7 @@ TEST(SolarTerm, EveryMonthHasItsTwoTerms)
         {5, 7, 19, 21}, {3, 5, 18, 20}, {5, 7, 20, 22}, {4, 6, 19, 21}, {5, 7, 20, 22}, {5, 7, 20, 22},
         {6, 8, 22, 24}, {7, 9, 21, 24}, {7, 9, 22, 24}, {7, 9, 23, 24}, {7, 8, 21, 23}, {6, 8, 21, 23},
     };
-    for (Word year = 1901; year <= 2050; ++year) {
+    for (Word year = FirstYear; year <= LastYear; ++year) {
         for (Word month = 1; month <= 12; ++month) {
             SCOPED_TRACE(testing::Message() << year << "-" << month);
             int firstDay = 0;

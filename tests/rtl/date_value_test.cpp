@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "rtl/DateValue.h"
 #include "rtl/Exceptions.h"
 
@@ -41,6 +43,33 @@ TEST(DateValue, ConsecutiveDaysRoundTripAcrossCenturies)
         ASSERT_TRUE(d == prevDay + 1 || d == 1);
         prevDay = d;
     }
+}
+
+// Values that are not a number, or lie outside the years 1 to 9999, have no
+// date: without the guard they overflowed the day count or wrapped round onto
+// a real year (23978940 lies in the year 67552 and came out as 2016-02-08).
+TEST(DateValue, AValueOutsideTheYearsOneTo9999IsNoDate)
+{
+    const double noDates[] = {
+        std::nan(""), HUGE_VAL, -HUGE_VAL, 1e300, -1e300, 23978940, -23978940,
+        2958466,     // 1 January 10000
+        -693593.5,   // noon on the day before 1 January 0001
+        9.3e18, -9.3e18,  // just beyond a 64-bit day count
+    };
+    for (const double value : noDates) {
+        SCOPED_TRACE(value);
+        Word y = 1, m = 1, d = 1;
+        DecodeDate(value, y, m, d);
+        EXPECT_EQ(y, 0);
+        EXPECT_EQ(m, 0);
+        EXPECT_EQ(d, 0);
+        EXPECT_EQ(DayOfWeek(value), 0);
+    }
+    Word y = 0, m = 0, d = 0;
+    DecodeDate(2958465.999, y, m, d);
+    EXPECT_EQ(y * 10000 + m * 100 + d, 99991231);
+    DecodeDate(-693593, y, m, d);
+    EXPECT_EQ(y * 10000 + m * 100 + d, 10101);
 }
 
 TEST(DateValue, RejectsDatesThatDoNotExist)

@@ -19,12 +19,14 @@ TEST(IntText, ReadsDecimalNumbers)
 
 TEST(IntText, RejectsWhatIsNotANumber)
 {
-    for (const char* text : {"", " ", "-", "12a", "a12", "1.5", "2147483648", "1 2"}) {
+    for (const char* text : {"", " ", "-", "12a", "a12", "1.5", "2147483648", "-2147483649", "1 2", "--5", "+-5",
+                             "-+5", "++5", "- 5"}) {
         EXPECT_THROW(StrToInt(text), EConvertError) << '"' << text << '"';
         EXPECT_EQ(StrToIntDef(text, 1), 1) << '"' << text << '"';
     }
     try {
         StrToInt("abc");
+        ADD_FAILURE() << "no exception";
     } catch (const EConvertError& e) {
         EXPECT_STREQ(e.what(), "'abc' is not a valid integer value");
     }

@@ -2,13 +2,7 @@
 
 #include <algorithm>
 
-namespace {
-
-// The years the popups and the arrows move within; "today" may lie outside.
-constexpr Word kFirstYear = 1901;
-constexpr Word kLastYear = 2050;
-
-}  // namespace
+#include "datecn/U_DateCn.h"
 
 CalendarModel CalendarModel::At(TDateTime date)
 {
@@ -17,21 +11,22 @@ CalendarModel CalendarModel::At(TDateTime date)
     return model;
 }
 
-// No arrow moves the calendar against its own direction: where the range's
-// bound would send it back, it stays on the month shown.
+// The popups and the arrows move within the engine's years; "today" may lie
+// outside them. No arrow moves the calendar against its own direction: where
+// the range's bound would send it back, it stays on the month shown.
 void CalendarModel::Apply(const UserEvent& event)
 {
     switch (event.kind) {
     case UserEvent::PriorYear:
-        if (year > kFirstYear) --year;
+        if (year > FirstYear) --year;
         break;
     case UserEvent::NextYear:
-        if (year < kLastYear) ++year;
+        if (year < LastYear) ++year;
         break;
     case UserEvent::PriorMonth:
         if (month > 1) {
             --month;
-        } else if (year > kFirstYear) {
+        } else if (year > FirstYear) {
             month = 12;
             --year;
         }
@@ -39,7 +34,7 @@ void CalendarModel::Apply(const UserEvent& event)
     case UserEvent::NextMonth:
         if (month < 12) {
             ++month;
-        } else if (year < kLastYear) {
+        } else if (year < LastYear) {
             month = 1;
             ++year;
         }

@@ -28,18 +28,6 @@ AnsiString ExpectedLunarText(TDateTime date)
     return lunarDay == firstDay ? GetCnMonthName(date) : lunarDay;
 }
 
-AnsiString ExpectedLunarDateLine(TDateTime date)
-{
-    static const AnsiString lunarMark = Cp950FromUtf8(" 農:");
-    return GetStemBranch(date).substr(0, 2) + "/" + GetBranchAnimal(date).substr(0, 2) + lunarMark +
-           GetCnMonthName(date) + GetCnDayName(date);
-}
-
-AnsiString ExpectedAnnotations(TDateTime date)
-{
-    return GetSolarTerm(date) + GetLunarFestival(date) + GetGregorianFestival(true, DayOf(date), date);
-}
-
 AnsiString ExpectedChooseDate(Word year, Word month, Word day)
 {
     char digits[16];

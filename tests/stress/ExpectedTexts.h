@@ -10,9 +10,5 @@
 // lunar month on the first day of a lunar month.
 AnsiString ExpectedLunarText(TDateTime date);
 
-// The two lines of the information strip.
-AnsiString ExpectedLunarDateLine(TDateTime date);
-AnsiString ExpectedAnnotations(TDateTime date);
-
 // Year, month and day as eight digits.
 AnsiString ExpectedChooseDate(Word year, Word month, Word day);

@@ -16,6 +16,7 @@
 #include "datecn/U_DateCn.h"
 #include "rtl/IntText.h"
 #include "stress/CalendarModel.h"
+#include "stress/ExpectedStrip.h"
 #include "stress/ExpectedTexts.h"
 #include "stress/GridGeometry.h"
 #include "stress/UserEvent.h"

@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include "datecn/U_DateCn.h"
+
 namespace {
 
 // Modulo on the raw engine output, so a seed gives the same events with any
@@ -76,7 +78,7 @@ UserEvent RandomEvent(std::mt19937& random)
     }
     switch (event.kind) {
     case UserEvent::MonthItem: event.month = Between(random, 1, 12); break;
-    case UserEvent::YearItem: event.year = Between(random, 1901, 2050); break;
+    case UserEvent::YearItem: event.year = Between(random, FirstYear, LastYear); break;
     case UserEvent::CellClick:
         event.cell = Between(random, 1, 37);
         event.onLunar = Below(random, 2) == 1;

@@ -11,7 +11,7 @@ struct UserEvent {
 
     Kind kind = PriorYear;
     int month = 0;        // MonthItem: 1 to 12
-    int year = 0;         // YearItem: 1901 to 2050
+    int year = 0;         // YearItem: FirstYear to LastYear
     int cell = 0;         // CellClick: 1 to 37, shown or not
     bool onLunar = false; // CellClick: the lunar label's place rather than the day number's
     TMouseButton button = mbLeft;  // CellClick: any of the three

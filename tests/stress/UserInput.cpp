@@ -6,6 +6,7 @@
 #include <QWindow>
 #include <stdexcept>
 
+#include "datecn/U_DateCn.h"
 #include "stress/GridGeometry.h"
 #include "support/MenuInput.h"
 #include "support/PinnedToday.h"
@@ -52,7 +53,7 @@ void Deliver(TForm1& form, const UserEvent& event)
         ChooseFromPopup(form, *frame.lbl_ChooseMonth, *frame.MenuMonth->Items()->Items(event.month - 1));
         break;
     case UserEvent::YearItem: {
-        const int offset = event.year - 1901;
+        const int offset = event.year - FirstYear;
         TMenuItem& decade = *frame.MenuYear->Items()->Items(offset / 10);
         ChooseFromPopup(form, *frame.lbl_ChooseYear, *decade.Items(offset % 10));
         break;
