@@ -32,11 +32,20 @@ void TForm::Paint(QPainter& painter) const { painter.fillRect(Widget()->rect(), 
 
 void TForm::ApplyGeometry()
 {
-    // Qt places a window by its frame but sizes it by its inside.
+    // Qt places a window by its frame but sizes it by its inside; what the
+    // frame takes is known once the window system has framed the window.
     QWidget* window = Widget();
-    const QSize frameExtra = window->frameGeometry().size() - window->size();
+    frameExtra_ = window->frameGeometry().size() - window->size();
     window->move(Left(), Top());
-    window->resize(std::max(1, Width() - frameExtra.width()), std::max(1, Height() - frameExtra.height()));
+    window->resize(std::max(1, Width() - frameExtra_.width()), std::max(1, Height() - frameExtra_.height()));
+}
+
+void TForm::FrameMayHaveChanged()
+{
+    // A maximized or full-screen window keeps the size the window system gave it.
+    QWidget* window = Widget();
+    if (window->windowState() != Qt::WindowNoState) return;
+    if (window->frameGeometry().size() - window->size() != frameExtra_) ApplyGeometry();
 }
 
 void TForm::ApplyVisibility()

@@ -11,6 +11,7 @@ public:
     static QWidget* Make(TWinControl& form) { return new FormWidget(form); }
 
 protected:
+    bool event(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
 

@@ -1,4 +1,5 @@
 #pragma once
+#include <QSize>
 #include <exception>
 #include <functional>
 #include <type_traits>
@@ -19,7 +20,8 @@ enum TCloseAction { caNone, caHide, caFree, caMinimize };
 using TCloseEvent = std::function<void(TObject* Sender, TCloseAction& Action)>;
 
 // A top-level window. Caption is its title, Left and Top its position on the
-// screen, Width and Height its outer size.
+// screen, Width and Height its outer size, the frame and title bar included;
+// the inside is what the frame leaves.
 class TForm : public TWinControl {
 public:
     explicit TForm(TComponent* AOwner);
@@ -47,6 +49,11 @@ private:
     friend class FormWidget;
     void CloseRequested(QCloseEvent& event);
     void Resized() { AlignControls(); }
+    // The window system framed the window, or framed it anew.
+    void FrameMayHaveChanged();
+
+    // What the frame adds to the inside, as last seen.
+    QSize frameExtra_;
 };
 
 class TApplication : public TComponent {

@@ -29,10 +29,13 @@ void SwitchOffScaling()
 
 }  // namespace
 
-void StartVcl(int& argc, char** argv)
+void StartVcl(const char* programPath)
 {
     SwitchOffScaling();
-    qtApplication = new QApplication(argc, argv);
+    // Qt keeps both for the life of the application.
+    static int qtArgc = 1;
+    static char* qtArgv[] = {const_cast<char*>(programPath), nullptr};
+    qtApplication = new QApplication(qtArgc, qtArgv);
     // Only the main form's close ends the program.
     QApplication::setQuitOnLastWindowClosed(false);
     // One style and palette whatever the desktop, so every screen shows the same pixels.

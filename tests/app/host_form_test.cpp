@@ -24,7 +24,7 @@ TEST_F(HostForm, OpensOnTodayWithTheFrameInPlace)
     Open(2016, 2, 8);
     const QWidget* window = Form().Widget();
     EXPECT_EQ(window->windowTitle(), "Form1");
-    EXPECT_EQ(window->frameGeometry().topLeft(), QPoint(192, 127));
+    EXPECT_EQ(window->frameGeometry(), QRect(192, 127, 935, 517)) << "the outer size, frame included";
     EXPECT_EQ(QRect(Form().Left(), Form().Top(), Form().Width(), Form().Height()), QRect(192, 127, 935, 517));
     EXPECT_EQ(Frame().Widget()->geometry(), QRect(224, 14, 400, 450));
     // Windows for the form, the frame, its three panels and two bit buttons;

@@ -1,11 +1,14 @@
 #!/usr/bin/env bash
 # Starts the built program in a real X window on a private Xvfb display and
 # uses it as a person would: picks a day, confirms, dismisses the message box,
-# cancels. The program must then end by itself with status 0.
-#   real_window_test.sh PROGRAM
+# cancels. The program must then end by itself with status 0. Its outer size
+# is 935 x 517, with or without a window manager drawing a frame around it,
+# and the command line given to it changes nothing.
+#   real_window_test.sh PROGRAM [--window-manager]
 set -euo pipefail
 
 program=$(readlink -f "$1")
+with_window_manager=${2:-}
 title=$(basename "$program")  # the message box's title: the program sets none of its own
 
 # Window-relative positions: the calendar stands at (224, 14) in the window.
@@ -19,10 +22,12 @@ step_seconds=30
 
 work=$(mktemp -d)
 xvfb_pid=
+wm_pid=
 program_pid=
 
 cleanup() {
     if [ -n "$program_pid" ]; then kill "$program_pid" 2>/dev/null || true; fi
+    if [ -n "$wm_pid" ]; then kill "$wm_pid" 2>/dev/null || true; fi
     if [ -n "$xvfb_pid" ]; then
         kill "$xvfb_pid" 2>/dev/null || true
         wait "$xvfb_pid" 2>/dev/null || true
@@ -97,20 +102,51 @@ no_message_box() { [ -z "$(message_box)" ]; }
 
 program_ended() { ! running "$program_pid"; }
 
+wm_ready() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
+
+# Left, right, top and bottom of the frame the window manager draws, or 0s.
+frame_extents() {
+    local extents
+    extents=$(xprop -id "$1" _NET_FRAME_EXTENTS 2>/dev/null | sed -n 's/.*= //p' | tr -d ' ')
+    echo "${extents:-0,0,0,0}" | tr ',' ' '
+}
+
+inside_size() { xwininfo -id "$1" | awk '/Width:/ {w=$2} /Height:/ {h=$2} END {print w, h}'; }
+
 start_xvfb
+if [ "$with_window_manager" = --window-manager ]; then
+    openbox --sm-disable >"$work/wm.log" 2>&1 &
+    wm_pid=$!
+    wait_until 30 wm_ready || fail "the window manager did not start"
+fi
 
 export QT_QPA_PLATFORM=xcb XDG_RUNTIME_DIR="$work/runtime"
 mkdir -m 700 "$XDG_RUNTIME_DIR"
 # The private display has no desktop session; keep the program off the
 # user's session bus, and from libdbus' attempt to start one, which leaks.
 export DBUS_SESSION_BUS_ADDRESS="unix:path=$work/no-session-bus"
-"$program" >"$work/program.log" 2>&1 &
+# Arguments Qt would act on: they must not reach it.
+"$program" -platform offscreen -geometry 300x200+5+5 -reverse >"$work/program.log" 2>&1 &
 program_pid=$!
 
 window=$(timeout "$start_seconds" xdotool search --sync --onlyvisible --name '^Form1$' | head -n 1) ||
     fail "the window Form1 did not appear"
 [ -n "$window" ] || fail "the window Form1 did not appear"
 no_message_box || fail "a message box was open before the confirm button was pressed"
+
+outer_size() {
+    local width height left right top bottom
+    read -r width height < <(inside_size "$window")
+    read -r left right top bottom < <(frame_extents "$window")
+    echo "$((width + left + right)) $((height + top + bottom))"
+}
+outer_is_layout_size() { [ "$(outer_size)" = "935 517" ]; }
+# The window manager frames the window after it is shown.
+wait_until "$step_seconds" outer_is_layout_size || fail "the outer size is $(outer_size), not 935 517"
+if [ -z "$with_window_manager" ]; then
+    read -r frame_left _ < <(frame_extents "$window")
+    [ "$frame_left" -eq 0 ] || fail "a frame without a window manager"
+fi
 
 click_at "$window" "${day_cell[@]}"
 click_at "$window" "${confirm_button[@]}"

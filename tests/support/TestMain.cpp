@@ -10,6 +10,6 @@ int main(int argc, char** argv)
 {
     setenv("QT_QPA_PLATFORM", "offscreen", 0);
     testing::InitGoogleTest(&argc, argv);
-    StartVcl(argc, argv);
+    StartVcl(argv[0]);
     return RUN_ALL_TESTS();
 }

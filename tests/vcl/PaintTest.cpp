@@ -113,7 +113,7 @@ TEST_F(Painting, APanelHasARaisedOnePixelBevel)
 {
     EXPECT_EQ(PixelAt(image, 0, 30), clWhite);
     EXPECT_EQ(PixelAt(image, 150, 0), clWhite);
-    EXPECT_EQ(PixelAt(image, 319, 30), kBevelShadow);
+    EXPECT_EQ(PixelAt(image, form->Header->Width() - 1, 30), kBevelShadow);
     EXPECT_EQ(PixelAt(image, 150, 59), kBevelShadow);
     EXPECT_EQ(PixelAt(image, 1, 30), SampleForm::kHeaderPink);
     EXPECT_EQ(PixelAt(image, 150, 58), SampleForm::kHeaderPink);

@@ -9,7 +9,7 @@
 #include "vcl/StdCtrls.h"
 
 // A small window with one of each control, laid out so that they overlap
-// where the tests need it. Client area 320 x 240:
+// where the tests need it. Outer size 320 x 240, the inside what a frame leaves:
 //   header panel, top 60 rows: an opaque yellow label with the popup menu, a
 //     hidden label, a speed button, a bit button and a navy label parented
 //     after it that reaches under it;
