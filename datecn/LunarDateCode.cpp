@@ -35,6 +35,18 @@ MonthSlots BuildSlots(const std::uint8_t* entry)
     return slots;
 }
 
+// Every year's slots, unpacked once: the table's bits are read for every
+// date, and unpacking them costs more than the rest of the conversion.
+const MonthSlots& SlotsOfYear(int year)
+{
+    static const auto all = [] {
+        std::array<MonthSlots, LastYear - FirstYear + 1> slots{};
+        for (std::size_t i = 0; i < slots.size(); ++i) slots[i] = BuildSlots(&LunarYearTable[i * 4]);
+        return slots;
+    }();
+    return all[static_cast<std::size_t>(year - FirstYear)];
+}
+
 int Code(int month, int day) { return month > 0 ? month * 100 + day : month * 100 - day; }
 
 }  // namespace
@@ -49,8 +61,10 @@ int LunarDateCode(TDateTime ADate)
 
     const std::uint8_t* entry = &LunarYearTable[static_cast<std::size_t>(year - FirstYear) * 4];
     const int firstDay = entry[0] & 0x7F;
-    const MonthSlots slots = BuildSlots(entry);
-    const int n = DayOfYearNum(ADate) - 1;
+    const MonthSlots& slots = SlotsOfYear(year);
+    // Days since 1 January.
+    int n = gregorianDay - 1;
+    for (int m = 1; m < gregorianMonth; ++m) n += MonthDays[IsLeapYear(year)][m - 1];
 
     // The day n of the last day of the slots passed so far.
     int slotEnd = slots.length[0] - firstDay;

@@ -20,6 +20,9 @@ TEST(Cp950, TextWithoutACounterpartIsAnError)
 {
     EXPECT_THROW(Cp950FromUtf8("\xF0\x9F\x98\x80"), EConvertError);  // an emoji
     EXPECT_THROW(Cp950ToUtf8("\xA4"), EConvertError);               // half a character
+    // A failed conversion leaves nothing behind for the next one.
+    EXPECT_EQ(Cp950ToUtf8("\xA4\x40"), "一");
+    EXPECT_EQ(Cp950FromUtf8("一"), "\xA4\x40");
 }
 
 }  // namespace

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <climits>
+#include <cstdio>
+
 #include "rtl/Exceptions.h"
 #include "rtl/IntText.h"
 
@@ -42,6 +45,20 @@ TEST(IntText, FormatsWithPrecision)
     EXPECT_EQ(FormatInt("%d", 5), "5");
     EXPECT_THROW(FormatInt("%s", 5), EConvertError);
     EXPECT_THROW(FormatInt("%.2x", 5), EConvertError);
+}
+
+// The C library's printf is the measure, signs and the extremes included.
+TEST(IntText, FormatsAsPrintfDoes)
+{
+    const char* const patterns[] = {"%d", "%.0d", "%.1d", "%.2d", "%.4d", "%.12d"};
+    const int values[] = {0, 7, -7, 99, -100, 20160, INT_MAX, INT_MIN};
+    for (const char* pattern : patterns) {
+        for (int value : values) {
+            char expected[64];
+            std::snprintf(expected, sizeof expected, pattern, value);
+            EXPECT_EQ(FormatInt(pattern, value), expected) << pattern << " of " << value;
+        }
+    }
 }
 
 }  // namespace
