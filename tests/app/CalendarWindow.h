@@ -8,21 +8,8 @@
 
 #include "app/Unit1.h"
 #include "rtl/DateValue.h"
+#include "support/FreshApplication.h"
 #include "support/PinnedToday.h"
-
-// Each test gets an application object of its own, as a new run of the
-// program would: no main form yet, never terminated. An exception that an
-// event handler lets out fails the test.
-class FreshApplication {
-public:
-    FreshApplication();
-    ~FreshApplication();
-    FreshApplication(const FreshApplication&) = delete;
-    FreshApplication& operator=(const FreshApplication&) = delete;
-
-private:
-    TApplication* saved_;
-};
 
 // What the window shows of the chosen day, in UTF-8, with the variables
 // behind it.
