@@ -69,6 +69,3 @@ struct RowName {
 
 // The day as the chosen-date text writes it.
 std::string Digits(Word year, Word month, Word day);
-
-// Where the selection box stands, in the grid, when it is on that cell.
-constexpr QPoint BoxOnCell(int cell) { return {13 + 55 * ((cell - 1) % 7), 46 + 40 * ((cell - 1) / 7)}; }

@@ -7,7 +7,7 @@
 #include <stdexcept>
 
 #include "datecn/U_DateCn.h"
-#include "stress/GridGeometry.h"
+#include "support/GridGeometry.h"
 #include "support/MenuInput.h"
 #include "support/PinnedToday.h"
 #include "support/WindowInput.h"
