@@ -14,8 +14,6 @@
 
 namespace {
 
-QPoint CentreOf(const TControl& control) { return PointOf(control, {control.Width() / 2, control.Height() / 2}); }
-
 // Spins the event loop rather than sleeping between looks, which would add
 // milliseconds to every one of thousands of popups.
 void WaitUntilOpen(const TPopupMenu& popup)
