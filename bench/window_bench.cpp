@@ -28,8 +28,6 @@ struct ShownForm {
     Tframe_Calendar& frame = *form.fram_Calendar;
 };
 
-QPoint CentreOf(const TControl& control) { return PointOf(control, {control.Width() / 2, control.Height() / 2}); }
-
 // Drawing alone, without input or repaint, month by month over the range.
 void BM_ShowCalendarEveryMonth(benchmark::State& state)
 {

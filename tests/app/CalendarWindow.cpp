@@ -8,21 +8,6 @@
 #include "support/MenuInput.h"
 #include "support/WindowInput.h"
 
-FreshApplication::FreshApplication() : saved_(std::exchange(Application, new TApplication(nullptr)))
-{
-    // In place of the message box, which would wait for a click no test makes.
-    Application->OnException = [](TObject*, const std::exception& error) {
-        ADD_FAILURE() << "an event handler let out: " << error.what();
-    };
-}
-
-FreshApplication::~FreshApplication()
-{
-    // The forms it still owns tell it when they go, so it goes before the swap back.
-    delete Application;
-    Application = saved_;
-}
-
 void PrintTo(const ShownDay& shown, std::ostream* out)
 {
     *out << "{Cur " << shown.year << "-" << shown.month << "-" << shown.day << "; header " << shown.headerYear << "/"

@@ -8,21 +8,8 @@
 
 #include "app/Unit1.h"
 #include "rtl/DateValue.h"
+#include "support/FreshApplication.h"
 #include "support/PinnedToday.h"
-
-// Each test gets an application object of its own, as a new run of the
-// program would: no main form yet, never terminated. An exception that an
-// event handler lets out fails the test.
-class FreshApplication {
-public:
-    FreshApplication();
-    ~FreshApplication();
-    FreshApplication(const FreshApplication&) = delete;
-    FreshApplication& operator=(const FreshApplication&) = delete;
-
-private:
-    TApplication* saved_;
-};
 
 // What the window shows of the chosen day, in UTF-8, with the variables
 // behind it.
@@ -82,6 +69,3 @@ struct RowName {
 
 // The day as the chosen-date text writes it.
 std::string Digits(Word year, Word month, Word day);
-
-// Where the selection box stands, in the grid, when it is on that cell.
-constexpr QPoint BoxOnCell(int cell) { return {13 + 55 * ((cell - 1) % 7), 46 + 40 * ((cell - 1) / 7)}; }

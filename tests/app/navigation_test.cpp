@@ -5,6 +5,7 @@
 #include "CalendarWindow.h"
 #include "WindowPositions.h"
 #include "rtl/Cp950.h"
+#include "support/GridGeometry.h"
 #include "support/WindowInput.h"
 
 namespace {
@@ -98,7 +99,7 @@ TEST_P(ChosenDayAcrossMonths, IsHeldToEachMonth)
         EXPECT_EQ(shown.chooseDate, kept.chooseDates[i]);
         const Word shownDay = static_cast<Word>(std::stoi(kept.chooseDates[i].substr(6)));
         EXPECT_EQ(shown.headerDay, std::to_string(shownDay));
-        EXPECT_EQ(shown.box, BoxOnCell(CellOf(shownDay)));
+        EXPECT_EQ(shown.box, BoxTopLeft(CellOf(shownDay)));
         EXPECT_EQ(shown.day, kept.day);
     }
 }

@@ -3,6 +3,7 @@
 #include <array>
 
 #include "datecn/U_DateCn.h"
+#include "support/ButtonName.h"
 
 namespace {
 
@@ -11,15 +12,6 @@ namespace {
 int Below(std::mt19937& random, int bound) { return static_cast<int>(random() % static_cast<unsigned>(bound)); }
 
 int Between(std::mt19937& random, int low, int high) { return low + Below(random, high - low + 1); }
-
-const char* ButtonName(TMouseButton button)
-{
-    switch (button) {
-    case mbRight: return "right";
-    case mbMiddle: return "middle";
-    default: return "left";
-    }
-}
 
 std::string DateText(TDateTime date)
 {

@@ -7,14 +7,12 @@
 #include <stdexcept>
 
 #include "datecn/U_DateCn.h"
-#include "stress/GridGeometry.h"
+#include "support/GridGeometry.h"
 #include "support/MenuInput.h"
 #include "support/PinnedToday.h"
 #include "support/WindowInput.h"
 
 namespace {
-
-QPoint CentreOf(const TControl& control) { return PointOf(control, {control.Width() / 2, control.Height() / 2}); }
 
 // Spins the event loop rather than sleeping between looks, which would add
 // milliseconds to every one of thousands of popups.

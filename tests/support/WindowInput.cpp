@@ -51,6 +51,8 @@ QPoint PointOf(const TControl& control, QPoint local)
     return widget->mapTo(widget->window(), inWindowed);
 }
 
+QPoint CentreOf(const TControl& control) { return PointOf(control, {control.Width() / 2, control.Height() / 2}); }
+
 void PressAt(TForm& form, QPoint position, TMouseButton button)
 {
     QTest::mousePress(&TargetWindow(form, position), ToQtButton(button), {}, position);

@@ -17,6 +17,8 @@ const TWinControl& WindowedOf(const TControl& control);
 QWindow* WindowOf(const TControl& control);
 // A point of a control (relative to it) in its window's coordinates.
 QPoint PointOf(const TControl& control, QPoint local);
+// The middle of a control, where a user clicks it, in its window's coordinates.
+QPoint CentreOf(const TControl& control);
 
 // (0, 0) is not a usable position: QTest takes it for "the window's centre".
 void PressAt(TForm& form, QPoint position, TMouseButton button = mbLeft);

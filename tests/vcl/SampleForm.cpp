@@ -1,17 +1,9 @@
 #include "SampleForm.h"
 
 #include "rtl/Cp950.h"
+#include "support/ButtonName.h"
 
 namespace {
-
-const char* ButtonName(TMouseButton button)
-{
-    switch (button) {
-    case mbRight: return "right";
-    case mbMiddle: return "middle";
-    default: return "left";
-    }
-}
 
 template <class T>
 T* Place(TComponent* owner, TWinControl* parent, const char* name, int left, int top, int width, int height)

@@ -1,8 +1,12 @@
+#include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
+
+#include <stdexcept>
 
 #include "rtl/Clock.h"
 #include "rtl/Cp950.h"
 #include "support/Cp950Printer.h"
+#include "support/FreshApplication.h"
 #include "support/PinnedToday.h"
 
 namespace {
@@ -23,6 +27,20 @@ TEST(Readable, ShowsCodePage950TextAsUtf8AndOtherBytesEscaped)
     // A lone lead byte at the end and 0xFF are no code page 950 text.
     EXPECT_EQ(Readable("ok\x81"), "ok\\x81");
     EXPECT_EQ(Readable("\xFF!"), "\\xFF!");
+}
+
+TEST(FreshApplication, StandsInForTheApplicationUntilItGoes)
+{
+    TApplication* const started = Application;
+    {
+        const FreshApplication fresh;
+        EXPECT_NE(Application, started);
+        EXPECT_EQ(Application->MainForm(), nullptr);
+        EXPECT_FALSE(Application->Terminated());
+        EXPECT_NONFATAL_FAILURE(Application->HandleException(nullptr, std::runtime_error("a fault")),
+                                "an event handler let out: a fault");
+    }
+    EXPECT_EQ(Application, started);
 }
 
 }  // namespace

@@ -8,7 +8,7 @@
 #include <functional>
 #include <string>
 
-#include "ScopedApplication.h"
+#include "support/FreshApplication.h"
 #include "support/WindowInput.h"
 #include "vcl/Forms.h"
 
@@ -64,7 +64,7 @@ protected:
         ShowAndWait(*other);
     }
 
-    ScopedApplication scoped;
+    FreshApplication application;
     TForm* main = nullptr;
     TForm* other = nullptr;
     TCloseAction mainAction = caHide;
@@ -87,7 +87,7 @@ TEST_F(Closing, TheMainFormClosedWithAnyActionButNoneEndsTheProgramStillShown)
 {
     for (const ClosePath& path : kClosePaths) {
         for (TCloseAction action : {caHide, caFree, caMinimize}) {
-            ScopedApplication perCase;
+            FreshApplication perCase;
             mainCloses = 0;
             mainFreed = false;
             mainAction = action;
@@ -127,7 +127,7 @@ TEST_F(Closing, AnotherFormIsHiddenMinimizedOrFreedLater)
 {
     for (const ClosePath& path : kClosePaths) {
         SCOPED_TRACE(path.name);
-        ScopedApplication perCase;
+        FreshApplication perCase;
         otherCloses = 0;
         otherFreed = false;
         MakeForms();

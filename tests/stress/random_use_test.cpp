@@ -18,10 +18,10 @@
 #include "stress/CalendarModel.h"
 #include "stress/ExpectedStrip.h"
 #include "stress/ExpectedTexts.h"
-#include "stress/GridGeometry.h"
 #include "stress/UserEvent.h"
 #include "stress/UserInput.h"
 #include "support/Cp950Printer.h"
+#include "support/GridGeometry.h"
 #include "support/PinnedToday.h"
 #include "support/WindowInput.h"
 
