@@ -1,14 +1,30 @@
 #include "datecn/U_DateCn.h"
-#include "rtl/DateFormat.h"
-#include "rtl/IntText.h"
 
-// The patterns hold no separator, so the process-wide date settings cannot
-// change the numbers read back.
-int GetYearNum(TDateTime ADate) { return StrToInt(FormatDateTime("yyyy", ADate)); }
+namespace {
 
-int GetMonthNum(TDateTime ADate) { return StrToInt(FormatDateTime("mm", ADate)); }
+struct YearMonthDay {
+    Word year = 0;
+    Word month = 0;
+    Word day = 0;
+};
 
-int GetDayNum(TDateTime ADate) { return StrToInt(FormatDateTime("dd", ADate)); }
+// The numbers a date's "yyyy", "mm" and "dd" would read back as, without
+// writing and reading the text: every lunar fact asks for them, many times a
+// month drawn.
+YearMonthDay Decoded(TDateTime date)
+{
+    YearMonthDay result;
+    DecodeDate(date, result.year, result.month, result.day);
+    return result;
+}
+
+}  // namespace
+
+int GetYearNum(TDateTime ADate) { return Decoded(ADate).year; }
+
+int GetMonthNum(TDateTime ADate) { return Decoded(ADate).month; }
+
+int GetDayNum(TDateTime ADate) { return Decoded(ADate).day; }
 
 int DayOfYearNum(TDateTime ADate)
 {
