@@ -1,6 +1,5 @@
 #include "vcl/FontMapping.h"
 
-#include <QFontDatabase>
 #include <QHash>
 #include <algorithm>
 #include <compare>
@@ -46,12 +45,11 @@ QFont MakeQFont(const FontKey& key)
 
 void InstallFontMapping()
 {
-    const QString sansCjk = QFontDatabase::hasFamily(QStringLiteral("Noto Sans CJK TC"))
-                                ? QStringLiteral("Noto Sans CJK TC")
-                                : QStringLiteral("WenQuanYi Micro Hei");
+    // The fonts the set-up installs, and only those, so that the window looks
+    // the same on every machine, whatever else it has.
     FamilyOfName() = {
         {QStringLiteral("細明體"), QStringLiteral("AR PL UMing TW")},
-        {QStringLiteral("微軟正黑體"), sansCjk},
+        {QStringLiteral("微軟正黑體"), QStringLiteral("WenQuanYi Micro Hei")},
         {QStringLiteral("Verdana"), QStringLiteral("DejaVu Sans")},
         {QStringLiteral("MS Sans Serif"), QStringLiteral("DejaVu Sans")},
     };

@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <QFontInfo>
-#include <QFontDatabase>
 
 #include "rtl/Cp950.h"
 #include "vcl/FontMapping.h"
@@ -70,14 +69,12 @@ TEST(FontAssign, CopiesNameCharsetHeightStyleAndColour)
 
 TEST(FontMapping, TheDesignsFontNamesDrawWithInstalledFreeFonts)
 {
-    const std::string sansCjk =
-        QFontDatabase::hasFamily(QStringLiteral("Noto Sans CJK TC")) ? "Noto Sans CJK TC" : "WenQuanYi Micro Hei";
     const struct {
         const char* name;
         std::string family;
     } cases[] = {
         {"細明體", "AR PL UMing TW"},
-        {"微軟正黑體", sansCjk},
+        {"微軟正黑體", "WenQuanYi Micro Hei"},
         {"Verdana", "DejaVu Sans"},
         {"MS Sans Serif", "DejaVu Sans"},
     };
