@@ -175,6 +175,8 @@ private:
     void WindowMouseRelease(const QMouseEvent& event);
     void InsertControl(TControl* control);
     void RemoveControl(TControl* control);
+    // Windowed children have windows of their own: Qt paints them and hands them their input.
+    static bool IsWindowed(const TControl& control) { return dynamic_cast<const TWinControl*>(&control) != nullptr; }
     // The topmost visible graphic child at a point of this control, or this.
     TControl* ControlAt(QPoint position);
 

@@ -10,22 +10,6 @@
 
 namespace {
 
-bool IsWindowed(const TControl& control) { return dynamic_cast<const TWinControl*>(&control) != nullptr; }
-
-}  // namespace
-
-TControl* TWinControl::ControlAt(QPoint position)
-{
-    for (auto it = controls_.rbegin(); it != controls_.rend(); ++it) {
-        TControl* child = *it;
-        // Windowed children have windows of their own, which Qt hands their input.
-        if (child->visible_ && !IsWindowed(*child) && child->BoundsRect().contains(position)) return child;
-    }
-    return this;
-}
-
-namespace {
-
 // Where a control stands in its parent's window, or (0, 0) for the window itself.
 QPoint OffsetIn(const TControl& control, const TWinControl& window)
 {
@@ -33,6 +17,15 @@ QPoint OffsetIn(const TControl& control, const TWinControl& window)
 }
 
 }  // namespace
+
+TControl* TWinControl::ControlAt(QPoint position)
+{
+    for (auto it = controls_.rbegin(); it != controls_.rend(); ++it) {
+        TControl* child = *it;
+        if (child->visible_ && !IsWindowed(*child) && child->BoundsRect().contains(position)) return child;
+    }
+    return this;
+}
 
 void TWinControl::WindowMousePress(const QMouseEvent& event)
 {

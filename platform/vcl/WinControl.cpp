@@ -17,7 +17,7 @@ TWinControl::~TWinControl()
     // The children belong to their owners, which free them; their windows too.
     for (TControl* child : controls_) {
         child->parent_ = nullptr;
-        if (auto* windowed = dynamic_cast<TWinControl*>(child)) windowed->widget_->setParent(nullptr);
+        if (IsWindowed(*child)) static_cast<TWinControl*>(child)->widget_->setParent(nullptr);
     }
     delete widget_;
 }
@@ -61,7 +61,7 @@ void TWinControl::RemoveControl(TControl* control)
     if (found == controls_.end()) return;
     controls_.erase(found);
     if (mouseControl_ == control) mouseControl_ = nullptr;
-    if (dynamic_cast<TWinControl*>(control) == nullptr && control->visible_) InvalidateRect(control->BoundsRect());
+    if (!IsWindowed(*control) && control->visible_) InvalidateRect(control->BoundsRect());
     control->repaintAsked_ = false;
     if (control->align_ != alNone) AlignControls();
 }
@@ -72,7 +72,7 @@ void TWinControl::PaintWindow(QPainter& painter, const QRect& dirty) const
     for (const TControl* child : controls_) {
         // Qt paints all that it was asked to, so whatever changes next is new to it.
         child->repaintAsked_ = false;
-        if (!child->visible_ || dynamic_cast<const TWinControl*>(child) != nullptr) continue;
+        if (!child->visible_ || IsWindowed(*child)) continue;
         const QRect bounds = child->BoundsRect();
         if (!bounds.intersects(dirty)) continue;
         painter.save();

@@ -39,6 +39,19 @@ const char* const kWriteVariable = "CALENDAR_WRITE_GOLDEN";
 
 QString GoldenPath(const char* name) { return QStringLiteral(GOLDEN_DIR "/%1.png").arg(QLatin1String(name)); }
 
+std::string FirstDifference(const QImage& drawn, const QImage& expected)
+{
+    if (drawn.size() != expected.size()) return "the sizes differ";
+    for (int y = 0; y < drawn.height(); ++y) {
+        for (int x = 0; x < drawn.width(); ++x) {
+            if (drawn.pixel(x, y) != expected.pixel(x, y)) {
+                return "first at (" + std::to_string(x) + ", " + std::to_string(y) + ")";
+            }
+        }
+    }
+    return "in format only";
+}
+
 class GoldenPicture : public CalendarWindow, public testing::WithParamInterface<Golden> {};
 
 TEST_P(GoldenPicture, MatchesTheCommittedPicture)
@@ -60,18 +73,7 @@ TEST_P(GoldenPicture, MatchesTheCommittedPicture)
 
     const QString actualPath = QStringLiteral("%1.actual.png").arg(QLatin1String(golden.name));
     drawn.save(actualPath, "PNG");
-    std::string firstDifference = "the sizes differ";
-    if (drawn.size() == expected.size()) {
-        for (int y = 0; y < drawn.height() && firstDifference == "the sizes differ"; ++y) {
-            for (int x = 0; x < drawn.width(); ++x) {
-                if (drawn.pixel(x, y) != expected.pixel(x, y)) {
-                    firstDifference = "first at (" + std::to_string(x) + ", " + std::to_string(y) + ")";
-                    break;
-                }
-            }
-        }
-    }
-    ADD_FAILURE() << "the drawing differs from " << path.toStdString() << ", " << firstDifference
+    ADD_FAILURE() << "the drawing differs from " << path.toStdString() << ", " << FirstDifference(drawn, expected)
                   << "; it was written to " << actualPath.toStdString() << " in the test's directory";
 }
 
