@@ -3,11 +3,12 @@
 
 #include "vcl/Dialogs.h"
 #include "vcl/Forms.h"
+#include "vcl/QtText.h"
 
 TApplication* Application = nullptr;
 
 TApplication::TApplication(TComponent* AOwner)
-    : TComponent(AOwner), title_(QCoreApplication::applicationName().toStdString())
+    : TComponent(AOwner), title_(FromQString(QCoreApplication::applicationName()))
 {
 }
 

@@ -1,25 +1,29 @@
 #include "vcl/BitBtnWidget.h"
 
-#include "vcl/MouseInput.h"
+#include <QKeyEvent>
 
-BitBtnWidget::BitBtnWidget(TWinControl& control) : control_(control)
+#include "vcl/MouseRouting.h"
+
+BitBtnWidget::BitBtnWidget(TWinControl& control) : WidgetControl(control)
 {
     connect(this, &QPushButton::clicked, this, [this] { control_.Click(); });
 }
 
-// Qt's button handles only the left button and passes the others on to the
-// parent; here they stop at the button, as on any control.
-void BitBtnWidget::mousePressEvent(QMouseEvent* event)
+// Return and keypad Enter press the focused button at once, as a desktop
+// dialog does; Qt would take them only in a dialog of its own. The key's
+// release does nothing, so a box that the press opened and the same key
+// closed stays closed.
+void BitBtnWidget::keyPressEvent(QKeyEvent* event)
 {
-    if (const std::optional<TMouseButton> button = ToMouseButton(event->button())) {
-        const bool doubleClick = event->type() == QEvent::MouseButtonDblClick;
-        control_.MouseDown(*button, ToShiftState(*event, doubleClick), event->position().toPoint());
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+        click();
+        return;
     }
-    if (event->button() == Qt::LeftButton) QPushButton::mousePressEvent(event);
+    QPushButton::keyPressEvent(event);
 }
 
-void BitBtnWidget::mouseReleaseEvent(QMouseEvent* event)
-{
-    if (event->button() == Qt::LeftButton) QPushButton::mouseReleaseEvent(event);
-    if (event->button() == Qt::RightButton) control_.ContextPopup(event->globalPosition().toPoint());
-}
+void BitBtnWidget::mousePressEvent(QMouseEvent* event) { MouseRouting::Press(control_, *event); }
+
+void BitBtnWidget::mouseMoveEvent(QMouseEvent* event) { MouseRouting::Move(control_, *event); }
+
+void BitBtnWidget::mouseReleaseEvent(QMouseEvent* event) { MouseRouting::Release(control_, *event); }

@@ -20,7 +20,7 @@ public:
 
 protected:
     void Paint(QPainter& painter) const override;
-    bool TakesDoubleClicks() const override { return false; }
+    SecondPress SecondPressOfDoubleClick() const override { return SecondPress::Plain; }
     void MouseDown(TMouseButton button, TShiftState shift, QPoint position) override;
     void MouseMove(TShiftState shift, QPoint position) override;
     void MouseUp(TMouseButton button, TShiftState shift, QPoint position) override;
@@ -30,11 +30,12 @@ private:
 
     TBitmap glyph_;
     TButtonLayout layout_ = blGlyphLeft;
-    bool leftHeld_ = false;
     bool down_ = false;
 };
 
 // A push button with a window of its own, its glyph left of the caption.
+// While the left button is held on it, it is drawn pushed in; the second
+// press of a double click clicks again.
 class TBitBtn : public TWinControl {
 public:
     explicit TBitBtn(TComponent* AOwner);
@@ -47,9 +48,14 @@ public:
 protected:
     void CaptionChanged() override;
     void FontChanged() override;
+    SecondPress SecondPressOfDoubleClick() const override { return SecondPress::DoubleThatClicks; }
+    void MouseDown(TMouseButton button, TShiftState shift, QPoint position) override;
+    void MouseMove(TShiftState shift, QPoint position) override;
+    void MouseUp(TMouseButton button, TShiftState shift, QPoint position) override;
 
 private:
     void GlyphChanged();
+    void SetDown(bool down);
 
     TBitmap glyph_;
     int tabOrder_ = 0;

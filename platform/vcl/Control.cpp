@@ -1,7 +1,10 @@
+#include <QWidget>
+
 #include "vcl/Controls.h"
 #include "vcl/EventDispatch.h"
 #include "vcl/FontMapping.h"
 #include "vcl/Menus.h"
+#include "vcl/MouseRouting.h"
 
 namespace {
 
@@ -20,12 +23,14 @@ TControl::TControl(TComponent* AOwner) : TComponent(AOwner)
 
 TControl::~TControl()
 {
+    MouseRouting::Forget(*this);
     if (parent_ != nullptr) parent_->RemoveControl(this);
 }
 
 void TControl::SetParent(TWinControl* parent)
 {
     if (parent == parent_) return;
+    MouseRouting::EndPressWithin(*this);
     if (parent_ != nullptr) parent_->RemoveControl(this);
     parent_ = parent;
     if (parent != nullptr) parent->InsertControl(this);
@@ -55,6 +60,7 @@ void TControl::SetAlign(TAlign align)
 void TControl::SetVisible(bool visible)
 {
     if (visible == visible_) return;
+    if (!visible) MouseRouting::EndPressWithin(*this);
     visible_ = visible;
     VisibilityChanged();
     if (align_ != alNone && parent_ != nullptr) parent_->AlignControls();
@@ -91,6 +97,13 @@ const QtFont& TControl::DrawingFont() const
 }
 
 void TControl::Paint(QPainter&) const {}
+
+QPoint TControl::FromGlobal(QPoint global) const
+{
+    if (const auto* windowed = dynamic_cast<const TWinControl*>(this)) return windowed->Widget()->mapFromGlobal(global);
+    if (parent_ == nullptr) return global;
+    return parent_->Widget()->mapFromGlobal(global) - BoundsRect().topLeft();
+}
 
 void TControl::MouseDown(TMouseButton button, TShiftState shift, QPoint position)
 {

@@ -17,12 +17,12 @@
 //   painting order (later over earlier), each clipped to its bounds, below
 //   its windowed children. A change to one repaints its rectangle of the
 //   parent only.
-// - Mouse input that Qt delivers to a windowed control goes to its topmost
-//   visible graphic child under the pointer, otherwise to the control itself;
-//   the control that took the first press keeps the mouse until every button
-//   is up, and becomes OnMouseDown, OnClick and the popup menu there.
+// - Mouse input that Qt delivers to a window goes to the topmost visible
+//   graphic child of the windowed control under the pointer, otherwise to
+//   that control itself, and becomes OnMouseDown, OnClick and the popup menu
+//   there; after a left press that control keeps the mouse until the left
+//   button comes up (see MouseRouting.h).
 
-class QMouseEvent;
 class QPainter;
 class QWidget;
 class TPopupMenu;
@@ -100,21 +100,30 @@ protected:
     virtual void CaptionChanged() { Invalidate(); }
     virtual void FontChanged() { Invalidate(); }
 
-    // Mouse input, positions relative to this control. The second press of a
-    // double click comes with ssDouble and makes no click, unless the control
-    // takes it as a press of its own.
-    virtual bool TakesDoubleClicks() const { return true; }
+    // How the second press of a double click comes: with ssDouble and no
+    // click, as a press of its own, or with ssDouble and still a click.
+    enum class SecondPress { Double, Plain, DoubleThatClicks };
+    virtual SecondPress SecondPressOfDoubleClick() const { return SecondPress::Double; }
+    // Mouse input, positions relative to this control.
     virtual void MouseDown(TMouseButton button, TShiftState shift, QPoint position);
-    // While a button is held after a press on this control.
+    // While the left button is held after a press on this control.
     virtual void MouseMove(TShiftState, QPoint) {}
+    // The release of any button; after a left press cut short, a left release
+    // at a point outside the control.
     virtual void MouseUp(TMouseButton, TShiftState, QPoint) {}
     void Click();
     void ContextPopup(QPoint globalPosition);
+
+    // The area that a release must fall in to click, relative to this control.
+    virtual QRect ClientRect() const { return {0, 0, width_, height_}; }
+    // A point of the screen relative to this control.
+    QPoint FromGlobal(QPoint global) const;
 
 private:
     friend class TWinControl;
     friend class TGraphicControl;
     friend class BitBtnWidget;
+    friend class MouseRouting;
 
     TWinControl* parent_ = nullptr;
     int left_ = 0;
@@ -130,10 +139,6 @@ private:
     mutable const QtFont* drawingFont_ = nullptr;
     AnsiString caption_;
     TPopupMenu* popupMenu_ = nullptr;
-    // A graphic control's rectangle has been handed to its parent's window to
-    // repaint since the parent last painted: Qt still holds it, and asking
-    // again would only cost.
-    mutable bool repaintAsked_ = false;
 };
 
 // A control with a window of its own, which can hold others.
@@ -151,6 +156,9 @@ public:
     // child changed.
     void InvalidateRect(const QRect& rect) const;
 
+    // The topmost visible graphic child at a point of this control, or this.
+    TControl* ControlAt(QPoint position);
+
 protected:
     using WidgetFactory = QWidget* (*)(TWinControl& control);
     TWinControl(TComponent* AOwner, WidgetFactory makeWidget);
@@ -159,6 +167,7 @@ protected:
     void BoundsChanged(const QRect& oldBounds) override;
     void VisibilityChanged() override;
     void ParentChanged() override;
+    QRect ClientRect() const override;
     // Places and shows the window as the properties say.
     virtual void ApplyGeometry();
     virtual void ApplyVisibility();
@@ -167,26 +176,17 @@ protected:
 private:
     friend class TControl;
     friend class WindowWidget;
+    friend class MouseRouting;
     // From the window: paints this control, then its graphic children.
     void PaintWindow(QPainter& painter, const QRect& dirty) const;
-    // From the window: Qt's mouse input, handed to the control it is for.
-    void WindowMousePress(const QMouseEvent& event);
-    void WindowMouseMove(const QMouseEvent& event);
-    void WindowMouseRelease(const QMouseEvent& event);
     void InsertControl(TControl* control);
     void RemoveControl(TControl* control);
     // Windowed children have windows of their own: Qt paints them and hands them their input.
     static bool IsWindowed(const TControl& control) { return dynamic_cast<const TWinControl*>(&control) != nullptr; }
-    // The topmost visible graphic child at a point of this control, or this.
-    TControl* ControlAt(QPoint position);
 
     QWidget* widget_ = nullptr;
     std::vector<TControl*> controls_;
     bool aligning_ = false;
-    // The control that took the first press until every button is up, and
-    // whether that press was a left one that may still become a click.
-    TControl* mouseControl_ = nullptr;
-    bool clickPending_ = false;
 };
 
 // A control painted on its parent, with no window of its own.

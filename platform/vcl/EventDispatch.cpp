@@ -2,6 +2,9 @@
 
 #include <utility>
 
+#include "rtl/Cp950.h"
+#include "rtl/Exceptions.h"
+
 namespace {
 
 ExceptionHandling& Handling()
@@ -25,6 +28,11 @@ bool DispatchEvent(TObject* sender, const std::function<void()>& handler)
         return true;
     } catch (const std::exception& error) {
         Handling()(sender, error);
+        return false;
+    } catch (...) {
+        // Nothing may cross Qt's event loop; what carries no message gets a plain one.
+        static const Exception unknown(Cp950FromUtf8("程式發生無法辨識的錯誤。"));
+        Handling()(sender, unknown);
         return false;
     }
 }

@@ -24,10 +24,6 @@ TForm::~TForm()
 
 void TForm::Close() { Widget()->close(); }
 
-int TForm::ClientWidth() const { return Widget()->width(); }
-
-int TForm::ClientHeight() const { return Widget()->height(); }
-
 void TForm::Paint(QPainter& painter) const { painter.fillRect(Widget()->rect(), ColorToQColor(Color())); }
 
 void TForm::ApplyGeometry()

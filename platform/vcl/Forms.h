@@ -36,9 +36,6 @@ public:
     // The same close as the close box and the system's close command.
     void Close();
 
-    int ClientWidth() const;
-    int ClientHeight() const;
-
 protected:
     void Paint(QPainter& painter) const override;
     void ApplyGeometry() override;

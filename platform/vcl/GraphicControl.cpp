@@ -1,13 +1,13 @@
 #include "vcl/Controls.h"
 
 // A graphic control shows only through its parent's window: each change asks
-// the parent to repaint the rectangles it covered and covers.
+// the parent to repaint the rectangles it covered and covers. Qt merges the
+// requests until it paints.
 
 void TGraphicControl::Invalidate() const
 {
-    if (Parent() == nullptr || !Visible() || repaintAsked_) return;
+    if (Parent() == nullptr || !Visible()) return;
     Parent()->InvalidateRect(BoundsRect());
-    repaintAsked_ = true;
 }
 
 void TGraphicControl::BoundsChanged(const QRect& oldBounds)
@@ -15,13 +15,11 @@ void TGraphicControl::BoundsChanged(const QRect& oldBounds)
     if (Parent() == nullptr || !Visible()) return;
     Parent()->InvalidateRect(oldBounds);
     Parent()->InvalidateRect(BoundsRect());
-    repaintAsked_ = true;
 }
 
 void TGraphicControl::VisibilityChanged()
 {
     // Shown, it paints there; hidden, what lies under it does.
-    if (Parent() == nullptr || repaintAsked_) return;
+    if (Parent() == nullptr) return;
     Parent()->InvalidateRect(BoundsRect());
-    repaintAsked_ = true;
 }

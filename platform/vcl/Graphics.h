@@ -69,7 +69,8 @@ class TBitmap {
 public:
     TBitmap() = default;
     TBitmap(const TBitmap& other) : image_(other.image_) {}
-    // Copies the picture only; the owner keeps being told of changes.
+    // Copies the picture only; the owner keeps being told of changes, and of
+    // none when the picture is the same.
     TBitmap& operator=(const TBitmap& other);
 
     // Writable access tells the owner, which repaints once the caller has

@@ -2,6 +2,7 @@
 
 TBitmap& TBitmap::operator=(const TBitmap& other)
 {
+    if (&other == this || other.image_ == image_) return *this;
     image_ = other.image_;
     if (OnChange) OnChange();
     return *this;
@@ -15,18 +16,21 @@ QImage& TBitmap::Image()
 
 void TBrush::SetColor(TColor color)
 {
+    if (color == color_) return;
     color_ = color;
     if (OnChange) OnChange();
 }
 
 void TPen::SetColor(TColor color)
 {
+    if (color == color_) return;
     color_ = color;
     if (OnChange) OnChange();
 }
 
 void TPen::SetWidth(int width)
 {
+    if (width == width_) return;
     width_ = width;
     if (OnChange) OnChange();
 }

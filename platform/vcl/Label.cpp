@@ -12,24 +12,28 @@ TLabel::TLabel(TComponent* AOwner) : TGraphicControl(AOwner)
 
 void TLabel::SetAutoSize(bool autoSize)
 {
+    if (autoSize == autoSize_) return;
     autoSize_ = autoSize;
     AdjustSize();
 }
 
 void TLabel::SetAlignment(TAlignment alignment)
 {
+    if (alignment == alignment_) return;
     alignment_ = alignment;
     Invalidate();
 }
 
 void TLabel::SetLayout(TTextLayout layout)
 {
+    if (layout == layout_) return;
     layout_ = layout;
     Invalidate();
 }
 
 void TLabel::SetTransparent(bool transparent)
 {
+    if (transparent == transparent_) return;
     transparent_ = transparent;
     Invalidate();
 }

@@ -1,70 +1,133 @@
+#include "vcl/MouseRouting.h"
+
+#include <QApplication>
 #include <QMouseEvent>
 #include <QWidget>
+#include <utility>
 
 #include "vcl/Controls.h"
 #include "vcl/MouseInput.h"
-
-// Qt hands a window every press, move and release of the mouse over it, and
-// after a press all of them until every button is up. The window passes them
-// on to the control they are for.
+#include "vcl/WidgetControl.h"
 
 namespace {
 
-// Where a control stands in its parent's window, or (0, 0) for the window itself.
-QPoint OffsetIn(const TControl& control, const TWinControl& window)
+// The control a left press gave the mouse to, and whether its release may
+// still make a click. One for the whole program, as the pointer is one.
+TControl* holder = nullptr;
+bool clickPending = false;
+
+// Qt sends each window the input over it, and after a press all of it until
+// the buttons are up; the control it is for is the one under the pointer.
+// Within the window that received it the window's own layout decides, as
+// another window of the screen may lie over it only in tests.
+TControl* ControlUnder(const TWinControl& receiver, QPoint global)
 {
-    return &control == &window ? QPoint() : control.BoundsRect().topLeft();
+    QWidget* top = receiver.Widget()->window();
+    const QPoint inTop = top->mapFromGlobal(global);
+    QWidget* hit = nullptr;
+    if (top->rect().contains(inTop)) {
+        hit = top->childAt(inTop);
+        if (hit == nullptr) hit = top;
+    } else {
+        hit = QApplication::widgetAt(global);
+    }
+    TWinControl* windowed = WindowedControlOf(hit);
+    if (windowed == nullptr) return nullptr;
+    return windowed->ControlAt(windowed->Widget()->mapFromGlobal(global));
+}
+
+bool IsWithin(const TControl& control, const TControl& container)
+{
+    for (const TControl* c = &control; c != nullptr; c = c->Parent()) {
+        if (c == &container) return true;
+    }
+    return false;
+}
+
+// A left button that the event says is up, while a press still holds the mouse.
+bool ReleaseWentElsewhere(const QMouseEvent& event, bool isPress)
+{
+    const Qt::MouseButtons held = isPress ? event.buttons() & ~event.button() : event.buttons();
+    return holder != nullptr && !(held & Qt::LeftButton);
 }
 
 }  // namespace
 
-TControl* TWinControl::ControlAt(QPoint position)
+TWinControl* WindowedControlOf(QWidget* widget)
 {
-    for (auto it = controls_.rbegin(); it != controls_.rend(); ++it) {
-        TControl* child = *it;
-        if (child->visible_ && !IsWindowed(*child) && child->BoundsRect().contains(position)) return child;
+    for (; widget != nullptr; widget = widget->parentWidget()) {
+        if (auto* carrier = dynamic_cast<WidgetControl*>(widget)) return &carrier->Control();
     }
-    return this;
+    return nullptr;
 }
 
-void TWinControl::WindowMousePress(const QMouseEvent& event)
+void MouseRouting::Press(TWinControl& receiver, const QMouseEvent& event)
 {
     const std::optional<TMouseButton> button = ToMouseButton(event.button());
     if (!button) return;
-    const QPoint position = event.position().toPoint();
-    const bool firstButton = (event.buttons() & ~event.button()) == Qt::NoButton;
-    if (firstButton || mouseControl_ == nullptr) mouseControl_ = ControlAt(position);
-    TControl& target = *mouseControl_;
+    if (ReleaseWentElsewhere(event, true)) EndPress();
+    const QPoint global = event.globalPosition().toPoint();
+    TControl* target = holder != nullptr ? holder : ControlUnder(receiver, global);
+    if (target == nullptr) return;
 
-    const bool doubleClick = event.type() == QEvent::MouseButtonDblClick && target.TakesDoubleClicks();
-    if (*button == mbLeft) clickPending_ = !doubleClick;
-    // The handler may free the control: nothing here touches it afterwards.
-    target.MouseDown(*button, ToShiftState(event, doubleClick), position - OffsetIn(target, *this));
-}
-
-void TWinControl::WindowMouseMove(const QMouseEvent& event)
-{
-    if (mouseControl_ == nullptr) return;
-    const QPoint position = event.position().toPoint();
-    mouseControl_->MouseMove(ToShiftState(event, false), position - OffsetIn(*mouseControl_, *this));
-}
-
-void TWinControl::WindowMouseRelease(const QMouseEvent& event)
-{
-    TControl* target = mouseControl_;
-    if (event.buttons() == Qt::NoButton) mouseControl_ = nullptr;
-    const std::optional<TMouseButton> button = ToMouseButton(event.button());
-    if (target == nullptr || !button) return;
-
-    const QPoint position = event.position().toPoint();
-    const QPoint local = position - OffsetIn(*target, *this);
-    target->MouseUp(*button, ToShiftState(event, false), local);
+    const TControl::SecondPress second = event.type() == QEvent::MouseButtonDblClick
+                                             ? target->SecondPressOfDoubleClick()
+                                             : TControl::SecondPress::Plain;
     if (*button == mbLeft) {
-        const QRect area = target == this ? widget_->rect() : target->BoundsRect();
-        const bool click = clickPending_ && target->visible_ && area.contains(position);
-        clickPending_ = false;
-        if (click) target->Click();
-    } else if (*button == mbRight) {
-        target->ContextPopup(event.globalPosition().toPoint());
+        holder = target;
+        clickPending = second != TControl::SecondPress::Double;
     }
+    const bool reportDouble = second != TControl::SecondPress::Plain;
+    // The handler may free the control, or end the press: nothing here touches either afterwards.
+    target->MouseDown(*button, ToShiftState(event, reportDouble), target->FromGlobal(global));
+}
+
+void MouseRouting::Move(TWinControl&, const QMouseEvent& event)
+{
+    if (ReleaseWentElsewhere(event, false)) EndPress();
+    if (holder == nullptr) return;
+    holder->MouseMove(ToShiftState(event, false), holder->FromGlobal(event.globalPosition().toPoint()));
+}
+
+void MouseRouting::Release(TWinControl& receiver, const QMouseEvent& event)
+{
+    const std::optional<TMouseButton> button = ToMouseButton(event.button());
+    if (!button) return;
+    const QPoint global = event.globalPosition().toPoint();
+    const TShiftState shift = ToShiftState(event, false);
+
+    if (*button == mbLeft) {
+        // Without a holder the press was cut short, or began outside the program.
+        if (holder == nullptr) return;
+        TControl* target = std::exchange(holder, nullptr);
+        const QPoint local = target->FromGlobal(global);
+        const bool click = std::exchange(clickPending, false) && target->ClientRect().contains(local);
+        target->MouseUp(mbLeft, shift, local);
+        if (click) target->Click();
+        return;
+    }
+    if (ReleaseWentElsewhere(event, false)) EndPress();
+    TControl* target = holder != nullptr ? holder : ControlUnder(receiver, global);
+    if (target == nullptr) return;
+    target->MouseUp(*button, shift, target->FromGlobal(global));
+    if (*button == mbRight) target->ContextPopup(global);
+}
+
+void MouseRouting::EndPressWithin(const TControl& control)
+{
+    if (holder != nullptr && IsWithin(*holder, control)) EndPress();
+}
+
+void MouseRouting::EndPress()
+{
+    TControl* target = std::exchange(holder, nullptr);
+    clickPending = false;
+    if (target != nullptr) target->MouseUp(mbLeft, {}, QPoint(-1, -1));
+}
+
+void MouseRouting::Forget(const TControl& control)
+{
+    if (holder != &control) return;
+    holder = nullptr;
+    clickPending = false;
 }

@@ -1,6 +1,7 @@
 #include <QMenu>
 
 #include "vcl/Menus.h"
+#include "vcl/MouseRouting.h"
 #include "vcl/QtText.h"
 
 namespace {
@@ -43,6 +44,8 @@ TPopupMenu::~TPopupMenu()
 
 void TPopupMenu::Popup(int X, int Y)
 {
+    // The menu takes the mouse: a press held meanwhile gets no release.
+    MouseRouting::EndPress();
     if (menu_ != nullptr) menu_->close();
     auto* menu = new QMenu;
     AddItems(*menu, *items_);

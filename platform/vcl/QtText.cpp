@@ -3,3 +3,5 @@
 #include "rtl/Cp950.h"
 
 QString ToQString(const AnsiString& text) { return QString::fromStdString(Cp950ToUtf8(text)); }
+
+AnsiString FromQString(const QString& text) { return Cp950FromUtf8(text.toStdString()); }

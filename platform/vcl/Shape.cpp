@@ -11,6 +11,7 @@ TShape::TShape(TComponent* AOwner) : TGraphicControl(AOwner)
 
 void TShape::SetShape(TShapeType shape)
 {
+    if (shape == shape_) return;
     shape_ = shape;
     Invalidate();
 }

@@ -1,3 +1,4 @@
+#include <QEvent>
 #include <QGuiApplication>
 #include <QMessageBox>
 #include <QScreen>
@@ -8,20 +9,35 @@
 
 namespace {
 
-// Qt's box finds its size only as it is shown, after Qt has placed it; so it
-// is centred again then, before it reaches the screen.
+// Qt's box finds its size only as it is shown, after Qt has placed it, and a
+// window manager frames it later still; so it is centred, frame and all, as
+// it is shown and again whenever its frame turns out other than it was.
 class CentredMessageBox final : public QMessageBox {
 public:
     using QMessageBox::QMessageBox;
 
 protected:
-    void showEvent(QShowEvent* event) override
+    bool event(QEvent* event) override
     {
-        QMessageBox::showEvent(event);
+        const bool handled = QMessageBox::event(event);
+        const QEvent::Type type = event->type();
+        if (type == QEvent::Show || type == QEvent::Move || type == QEvent::Resize) CentreOnceFramed();
+        return handled;
+    }
+
+private:
+    void CentreOnceFramed()
+    {
+        if (!isVisible()) return;
+        const QSize outer = frameGeometry().size();
+        if (outer == centredSize_) return;
+        centredSize_ = outer;
         const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
         // A window is moved by its frame.
-        move(screen.center() - QRect(QPoint(0, 0), frameGeometry().size()).center());
+        move(screen.center() - QRect(QPoint(0, 0), outer).center());
     }
+
+    QSize centredSize_;
 };
 
 }  // namespace

@@ -29,6 +29,7 @@ TSpeedButton::TSpeedButton(TComponent* AOwner) : TGraphicControl(AOwner)
 
 void TSpeedButton::SetLayout(TButtonLayout layout)
 {
+    if (layout == layout_) return;
     layout_ = layout;
     Invalidate();
 }
@@ -42,23 +43,15 @@ void TSpeedButton::SetDown(bool down)
 
 void TSpeedButton::MouseDown(TMouseButton button, TShiftState shift, QPoint position)
 {
-    if (button == mbLeft) {
-        leftHeld_ = true;
-        SetDown(true);
-    }
+    if (button == mbLeft) SetDown(true);
     TGraphicControl::MouseDown(button, shift, position);
 }
 
-void TSpeedButton::MouseMove(TShiftState, QPoint position)
-{
-    if (leftHeld_) SetDown(QRect(0, 0, Width(), Height()).contains(position));
-}
+void TSpeedButton::MouseMove(TShiftState, QPoint position) { SetDown(ClientRect().contains(position)); }
 
 void TSpeedButton::MouseUp(TMouseButton button, TShiftState, QPoint)
 {
-    if (button != mbLeft) return;
-    leftHeld_ = false;
-    SetDown(false);
+    if (button == mbLeft) SetDown(false);
 }
 
 void TSpeedButton::Paint(QPainter& painter) const

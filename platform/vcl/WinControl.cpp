@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "vcl/Controls.h"
+#include "vcl/MouseRouting.h"
 
 TWinControl::TWinControl(TComponent* AOwner, WidgetFactory makeWidget)
     : TControl(AOwner), widget_(makeWidget(*this))
@@ -14,6 +15,9 @@ TWinControl::TWinControl(TComponent* AOwner, WidgetFactory makeWidget)
 
 TWinControl::~TWinControl()
 {
+    // A control inside that holds the mouse stays, without its parent.
+    MouseRouting::Forget(*this);
+    MouseRouting::EndPressWithin(*this);
     // The children belong to their owners, which free them; their windows too.
     for (TControl* child : controls_) {
         child->parent_ = nullptr;
@@ -21,6 +25,8 @@ TWinControl::~TWinControl()
     }
     delete widget_;
 }
+
+QRect TWinControl::ClientRect() const { return widget_->rect(); }
 
 void TWinControl::InvalidateRect(const QRect& rect) const { widget_->update(rect); }
 
@@ -60,9 +66,7 @@ void TWinControl::RemoveControl(TControl* control)
     const auto found = std::find(controls_.begin(), controls_.end(), control);
     if (found == controls_.end()) return;
     controls_.erase(found);
-    if (mouseControl_ == control) mouseControl_ = nullptr;
     if (!IsWindowed(*control) && control->visible_) InvalidateRect(control->BoundsRect());
-    control->repaintAsked_ = false;
     if (control->align_ != alNone) AlignControls();
 }
 
@@ -70,8 +74,6 @@ void TWinControl::PaintWindow(QPainter& painter, const QRect& dirty) const
 {
     Paint(painter);
     for (const TControl* child : controls_) {
-        // Qt paints all that it was asked to, so whatever changes next is new to it.
-        child->repaintAsked_ = false;
         if (!child->visible_ || IsWindowed(*child)) continue;
         const QRect bounds = child->BoundsRect();
         if (!bounds.intersects(dirty)) continue;
@@ -111,4 +113,13 @@ void TWinControl::AlignControls()
         if (c->align_ == alClient) c->SetBounds(0, top, width, std::max(0, bottom - top));
     }
     aligning_ = false;
+}
+
+TControl* TWinControl::ControlAt(QPoint position)
+{
+    for (auto it = controls_.rbegin(); it != controls_.rend(); ++it) {
+        TControl* child = *it;
+        if (child->visible_ && !IsWindowed(*child) && child->BoundsRect().contains(position)) return child;
+    }
+    return this;
 }

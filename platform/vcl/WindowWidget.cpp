@@ -3,7 +3,18 @@
 #include <QPaintEvent>
 #include <QPainter>
 
-WindowWidget::WindowWidget(TWinControl& control) : control_(control) {}
+#include "vcl/MouseRouting.h"
+
+WindowWidget::WindowWidget(TWinControl& control) : WidgetControl(control) {}
+
+bool WindowWidget::event(QEvent* event)
+{
+    // A modal window takes the input, and a hidden or iconified window gets
+    // none: a press held inside will never see its release.
+    const QEvent::Type type = event->type();
+    if (type == QEvent::WindowBlocked || type == QEvent::Hide) MouseRouting::EndPressWithin(control_);
+    return QWidget::event(event);
+}
 
 void WindowWidget::paintEvent(QPaintEvent* event)
 {
@@ -11,8 +22,8 @@ void WindowWidget::paintEvent(QPaintEvent* event)
     control_.PaintWindow(painter, event->rect());
 }
 
-void WindowWidget::mousePressEvent(QMouseEvent* event) { control_.WindowMousePress(*event); }
+void WindowWidget::mousePressEvent(QMouseEvent* event) { MouseRouting::Press(control_, *event); }
 
-void WindowWidget::mouseMoveEvent(QMouseEvent* event) { control_.WindowMouseMove(*event); }
+void WindowWidget::mouseMoveEvent(QMouseEvent* event) { MouseRouting::Move(control_, *event); }
 
-void WindowWidget::mouseReleaseEvent(QMouseEvent* event) { control_.WindowMouseRelease(*event); }
+void WindowWidget::mouseReleaseEvent(QMouseEvent* event) { MouseRouting::Release(control_, *event); }

@@ -64,6 +64,23 @@ TEST_F(HostForm, ConfirmShowsTheChosenDateAndKeepsTheWindowOpen)
     EXPECT_EQ(Shown().chooseDate, "20160220");
 }
 
+TEST_F(HostForm, TheKeyboardReachesConfirmThenCancel)
+{
+    Open(2016, 2, 8);
+    QWidget* confirm = Frame().BitBtn1->Widget();
+    confirm->setFocus();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return confirm->hasFocus(); }, 1000));
+    QTest::keyClick(confirm, Qt::Key_Tab);
+    EXPECT_TRUE(Frame().BitBtn2->Widget()->hasFocus()) << "Tab goes from confirm to cancel";
+    QTest::keyClick(Frame().BitBtn2->Widget(), Qt::Key_Backtab);
+    ASSERT_TRUE(confirm->hasFocus());
+
+    MessageBoxWatcher box;
+    QTest::keyClick(confirm, Qt::Key_Return);
+    ASSERT_EQ(box.Count(), 1) << "Return on the focused confirm button";
+    EXPECT_EQ(box.Text(), "所選擇的日期:20160208");
+}
+
 TEST_F(HostForm, ResizingLeavesTheFrameInPlace)
 {
     Open(2016, 2, 8);

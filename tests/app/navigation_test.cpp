@@ -1,4 +1,5 @@
 #include <QTest>
+#include <QWindow>
 #include <array>
 #include <vector>
 
@@ -147,6 +148,22 @@ TEST_F(Navigation, MonthPopupShowsEachMonthOfTheYear)
         EXPECT_EQ(shown.headerMonth, std::to_string(month));
         EXPECT_EQ(shown.chooseDate, Digits(2016, month, lengths[month - 1]));
         EXPECT_EQ(shown.day, 31);
+    }
+}
+
+// A right press opens the menu of the control its release lands on: dragged
+// off the year onto a day cell or into the window's margin, it opens none
+// and changes nothing.
+TEST_F(Navigation, ARightDragOffTheYearOpensNoMenu)
+{
+    Open(2016, 2, 8);
+    QWindow* window = WindowOf(Form());
+    for (const QPoint end : {DayNumberOf(CellOf(20)), QPoint(100, 100)}) {
+        QTest::mousePress(window, Qt::RightButton, {}, kYearNumber);
+        QTest::mouseMove(window, end);
+        QTest::mouseRelease(window, Qt::RightButton, {}, end);
+        EXPECT_EQ(Frame().MenuYear->Menu(), nullptr) << "released at " << end.x() << "," << end.y();
+        EXPECT_EQ(Shown().chooseDate, "20160208");
     }
 }
 

@@ -3,6 +3,7 @@
 #include <QPoint>
 #include <QtGlobal>
 
+#include <chrono>
 #include <cstdlib>
 #include <deque>
 #include <iostream>
@@ -22,6 +23,7 @@
 #include "stress/UserInput.h"
 #include "support/Cp950Printer.h"
 #include "support/GridGeometry.h"
+#include "support/Pixels.h"
 #include "support/PinnedToday.h"
 #include "support/WindowInput.h"
 
@@ -133,6 +135,11 @@ TEST_F(RandomUse, EveryEventLeavesTheWindowShowingTheChosenDayOfTheMonthOnShow)
     std::deque<std::string> recent;
     ExpectShows(*form->fram_Calendar, model);
 
+    // The screen is compared with a fresh drawing of the window whenever that
+    // has so far taken less than a quarter of the run, and after the last event.
+    const auto runStart = std::chrono::steady_clock::now();
+    std::chrono::steady_clock::duration comparing{};
+    int comparisons = 0;
     for (int n = 1; n <= STRESS_EVENT_COUNT && !HasFailure(); ++n) {
         const UserEvent event = RandomEvent(random);
         recent.push_back(std::to_string(n) + ": " + event.Describe());
@@ -140,7 +147,14 @@ TEST_F(RandomUse, EveryEventLeavesTheWindowShowingTheChosenDayOfTheMonthOnShow)
         Deliver(*form, event);
         model.Apply(event);
         ExpectShows(*form->fram_Calendar, model);
+        const auto now = std::chrono::steady_clock::now();
+        if (n == STRESS_EVENT_COUNT || comparing * 4 < now - runStart) {
+            EXPECT_TRUE(ShowsAsDrawn(*form)) << "the window shows what it showed before a repaint was lost";
+            comparing += std::chrono::steady_clock::now() - now;
+            ++comparisons;
+        }
     }
+    std::cout << comparisons << " comparisons of the screen with a fresh drawing\n";
     if (HasFailure()) {
         std::string replay;
         for (const std::string& line : recent) replay += "\n  " + line;

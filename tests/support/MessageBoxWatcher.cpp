@@ -6,7 +6,7 @@
 #include <QTest>
 #include <QWindow>
 
-MessageBoxWatcher::MessageBoxWatcher()
+MessageBoxWatcher::MessageBoxWatcher(Dismiss dismiss) : dismiss_(dismiss)
 {
     // The box runs its own event loop, in which this timer goes on firing.
     QObject::connect(&poll_, &QTimer::timeout, [this] { DismissOpenBox(); });
@@ -26,5 +26,9 @@ void MessageBoxWatcher::DismissOpenBox()
     hadIcon_ = box->icon() != QMessageBox::NoIcon;
     buttonCount_ = static_cast<int>(box->buttons().size());
     geometry_ = box->frameGeometry();
+    if (dismiss_ == Dismiss::PressReturn) {
+        QTest::keyPress(box->windowHandle(), Qt::Key_Return);
+        return;
+    }
     QTest::mouseClick(box->windowHandle(), Qt::LeftButton, {}, ok->mapTo(box, ok->rect().center()));
 }

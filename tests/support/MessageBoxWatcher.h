@@ -4,11 +4,13 @@
 #include <string>
 
 // Arm one before the action that may show a message box: while it lives,
-// every box that opens is read and then dismissed by a real click on its OK
-// button, so the action returns.
+// every box that opens is read and then dismissed, so the action returns: by
+// a real click on its OK button, or by a press of Return whose release is
+// left to the test, as it comes after the box has gone.
 class MessageBoxWatcher {
 public:
-    MessageBoxWatcher();
+    enum class Dismiss { ClickOk, PressReturn };
+    explicit MessageBoxWatcher(Dismiss dismiss = Dismiss::ClickOk);
     MessageBoxWatcher(const MessageBoxWatcher&) = delete;
     MessageBoxWatcher& operator=(const MessageBoxWatcher&) = delete;
 
@@ -26,6 +28,7 @@ private:
     void DismissOpenBox();
 
     QTimer poll_;
+    Dismiss dismiss_;
     int count_ = 0;
     std::string text_;
     std::string title_;

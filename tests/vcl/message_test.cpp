@@ -1,8 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QMenu>
 #include <QScreen>
+#include <QTest>
+#include <QWidget>
+#include <vector>
 #include <functional>
 #include <memory>
 #include <string>
@@ -38,6 +42,36 @@ TEST(MessageBox, ShowsTheTextUnderTheApplicationsTitleAndReturnsWhenDismissed)
 
 TEST(MessageBox, TheDefaultTitleIsTheExecutablesName) { EXPECT_EQ(Application->Title(), "vcl_tests"); }
 
+TEST(MessageBox, TheTitleTakesTheExecutablesNameInTheProgramsCodePage)
+{
+    const QString saved = QCoreApplication::applicationName();
+    QCoreApplication::setApplicationName(QStringLiteral("農曆月曆"));
+    const TApplication application(nullptr);
+    QCoreApplication::setApplicationName(saved);
+    EXPECT_EQ(application.Title(), Cp950FromUtf8("農曆月曆"));
+}
+
+// Return closes the box that Return on the focused button opened; the key's
+// release then lands on that button, which has the focus again, and must not
+// open the box once more.
+TEST(MessageBox, ClosedWithReturnItDoesNotOpenAgain)
+{
+    SampleForm form(nullptr);
+    ShowAndWait(form);
+    form.Ok->OnClick = [](TObject*) { ShowMessage("box"); };
+    QWidget* ok = form.Ok->Widget();
+    ok->setFocus();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return ok->hasFocus(); }, 1000));
+    MessageBoxWatcher watcher(MessageBoxWatcher::Dismiss::PressReturn);
+
+    QTest::keyPress(WindowOf(form), Qt::Key_Return);
+    ASSERT_EQ(watcher.Count(), 1);
+    // Where the window system gives the focus back once the box has gone.
+    QTest::keyRelease(ok, Qt::Key_Return);
+    QTest::qWait(50);
+    EXPECT_EQ(watcher.Count(), 1);
+}
+
 class HandlerExceptions : public testing::Test {
 protected:
     void SetUp() override
@@ -67,6 +101,21 @@ TEST_F(HandlerExceptions, ByDefaultTheMessageIsShownAndTheProgramGoesOn)
     EXPECT_EQ(form->Log, (std::vector<std::string>{"Opaque left 5,5", "Opaque click"}));
     ClickAt(*form, PointOf(*form->Title, {5, 6}));
     EXPECT_EQ(watcher.Count(), 2);
+}
+
+TEST_F(HandlerExceptions, WhatIsNoStdExceptionIsShownWithAPlainMessage)
+{
+    form->Title->OnClick = [](TObject*) { throw 42; };
+    MessageBoxWatcher watcher;
+    ClickAt(*form, PointOf(*form->Title, {5, 6}));
+    ASSERT_EQ(watcher.Count(), 1);
+    EXPECT_EQ(watcher.Text(), "程式發生無法辨識的錯誤。");
+
+    std::vector<TObject*> senders;
+    Application->OnException = [&](TObject* Sender, const std::exception&) { senders.push_back(Sender); };
+    form->Box->OnMouseDown = [](TObject*, TMouseButton, TShiftState, int, int) { throw std::string("not an exception"); };
+    ClickAt(*form, PointOf(*form->Box, {90, 30}));
+    EXPECT_EQ(senders, std::vector<TObject*>{form->Box});
 }
 
 struct HandlerCase {

@@ -90,6 +90,28 @@ TEST_F(MouseInput, TheBitButtonReportsPressThenClick)
     EXPECT_EQ(form->Log, (std::vector<std::string>{"Ok left 50,20", "Ok click"}));
 }
 
+// As on a desktop dialog: Return, keypad Enter and Space all press the
+// focused push button; Return and Enter at once.
+TEST_F(MouseInput, ReturnEnterAndSpacePressTheFocusedPushButton)
+{
+    QWidget* ok = form->Ok->Widget();
+    ok->setFocus();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return ok->hasFocus(); }, 1000));
+    const struct {
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+    } keys[] = {{Qt::Key_Return, {}}, {Qt::Key_Enter, Qt::KeypadModifier}, {Qt::Key_Space, {}}};
+    for (const auto& k : keys) {
+        form->Log.clear();
+        QTest::keyPress(WindowOf(*form), k.key, k.modifiers);
+        if (k.key != Qt::Key_Space) {
+            EXPECT_EQ(form->Log, std::vector<std::string>{"Ok click"}) << "on the press";
+        }
+        QTest::keyRelease(WindowOf(*form), k.key, k.modifiers);
+        EXPECT_EQ(form->Log, std::vector<std::string>{"Ok click"}) << "key " << k.key;
+    }
+}
+
 TEST_F(MouseInput, AReleaseElsewhereMakesNoClick)
 {
     PressAt(*form, PointOf(*form->Title, {5, 6}));
@@ -142,6 +164,40 @@ TEST_F(MouseInput, ARightClickOpensThePopupMenuAtTheMousePosition)
     EXPECT_TRUE(open->isVisible());
     EXPECT_EQ(open->pos(), WindowOf(*form)->mapToGlobal(point));
     EXPECT_EQ(form->Log, std::vector<std::string>{"Title right 20,10"});
+}
+
+// Only a left press keeps the mouse: a right release goes to the control
+// under the pointer, whose popup menu opens if it has one.
+TEST_F(MouseInput, ARightReleaseOpensThePopupMenuOfTheControlItLandsOn)
+{
+    QWindow* window = WindowOf(*form);
+    struct Drag {
+        const char* what;
+        QPoint from;
+        QPoint to;
+        bool opens;
+    };
+    const Drag drags[] = {
+        {"from the label with the menu to a control in another window", PointOf(*form->Title, {20, 10}),
+         PointOf(*form->Opaque, {5, 5}), false},
+        {"from the label with the menu to outside the window", PointOf(*form->Title, {20, 10}),
+         QPoint(form->Widget()->width() + 40, 30), false},
+        {"from a label without a menu to the one with it", PointOf(*form->Opaque, {5, 5}),
+         PointOf(*form->Title, {20, 10}), true},
+    };
+    for (const Drag& drag : drags) {
+        form->Log.clear();
+        QTest::mousePress(window, Qt::RightButton, {}, drag.from);
+        QTest::mouseMove(window, drag.to);
+        QTest::mouseRelease(window, Qt::RightButton, {}, drag.to);
+        QMenu* open = form->Menu->Menu();
+        EXPECT_EQ(open != nullptr, drag.opens) << drag.what;
+        if (open != nullptr) {
+            EXPECT_EQ(open->pos(), window->mapToGlobal(drag.to)) << drag.what;
+            open->close();
+        }
+        EXPECT_EQ(form->Log.size(), 1u) << drag.what << ": the press alone makes an event";
+    }
 }
 
 TEST_F(MouseInput, ARightClickWithoutAPopupMenuOpensNone)

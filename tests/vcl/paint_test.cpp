@@ -295,6 +295,45 @@ TEST_F(Painting, AChangeToAGraphicControlRepaintsOnlyItsRectangleOfTheParent)
     }
 }
 
+TEST_F(Painting, ASetterThatLeavesTheValueAsItWasRepaintsNothing)
+{
+    struct Setter {
+        const char* what;
+        std::function<void()> set;
+    };
+    const TBitmap glyph = form->Arrow->Glyph();
+    const Setter setters[] = {
+        {"label auto size", [this] { form->Opaque->SetAutoSize(false); }},
+        {"label alignment", [this] { form->Opaque->SetAlignment(taLeftJustify); }},
+        {"label layout", [this] { form->Opaque->SetLayout(tlTop); }},
+        {"label transparency", [this] { form->Opaque->SetTransparent(false); }},
+        {"label caption", [this] { form->Title->SetCaption(form->Title->Caption()); }},
+        {"label bounds", [this] { form->Opaque->SetBounds(20, 15, 30, 20); }},
+        {"label visible", [this] { form->Opaque->SetVisible(true); }},
+        {"label parent colour", [this] { form->Opaque->SetParentColor(true); }},
+        {"font name", [this] { form->LeftText->Font().SetName("Verdana"); }},
+        {"font height", [this] { form->LeftText->Font().SetHeight(-16); }},
+        {"font colour", [this] { form->LeftText->Font().SetColor(clBlack); }},
+        {"font assigned from an equal one", [this] { form->LeftText->Font().Assign(form->CentredText->Font()); }},
+        {"shape", [this] { form->Oval->SetShape(stEllipse); }},
+        {"brush colour", [this] { form->Box->Brush().SetColor(clRed); }},
+        {"pen colour", [this] { form->Box->Pen().SetColor(clBlack); }},
+        {"pen width", [this] { form->Box->Pen().SetWidth(1); }},
+        {"speed button layout", [this] { form->Arrow->SetLayout(blGlyphLeft); }},
+        {"the same glyph", [this, &glyph] { form->Arrow->Glyph() = glyph; }},
+    };
+    PaintedRegions regions;
+    form->Header->Widget()->installEventFilter(&regions);
+    form->Body->Widget()->installEventFilter(&regions);
+    for (const Setter& setter : setters) {
+        ProcessEvents();
+        regions.painted = QRegion();
+        setter.set();
+        QTest::qWait(20);
+        EXPECT_TRUE(regions.painted.isEmpty()) << setter.what << " repainted";
+    }
+}
+
 TEST_F(Painting, AGraphicControlPaintsOnlyWithinItsBounds)
 {
     // A caption far wider than the 90 pixels of the label.
@@ -323,7 +362,8 @@ TEST_F(Painting, AGlyphChangeIsTakenUpOnce)
 {
     QueuedCalls calls;
     form->Ok->Widget()->installEventFilter(&calls);
-    const TBitmap picture = form->Ok->Glyph();
+    TBitmap picture = form->Ok->Glyph();
+    picture.Image().setPixel(0, 0, qRgb(0, 0, 255));
     form->Ok->Glyph() = picture;
     for (int round = 0; round < 3; ++round) ProcessEvents();
     EXPECT_EQ(calls.count, 1);

@@ -1,8 +1,6 @@
 #include <gtest/gtest.h>
 
-#include <QGuiApplication>
 #include <QImage>
-#include <QScreen>
 #include <QTest>
 #include <QWindow>
 #include <memory>
@@ -112,12 +110,8 @@ TEST_P(VisibilityChange, ShowsInAGrabStraightAway)
 
 TEST_P(VisibilityChange, ShowsInTheWindowOnceTheEventLoopRuns)
 {
-    QWindow* window = WindowOf(*form);
     const QPoint point = PointOf(Control(target.name), target.local);
-    const auto shownColour = [&] {
-        const QImage shown = QGuiApplication::primaryScreen()->grabWindow(window->winId()).toImage();
-        return PixelAt(shown, point.x(), point.y());
-    };
+    const auto shownColour = [&] { return PixelAt(Shown(*form), point.x(), point.y()); };
     const TColor expected = VisibleAfter() ? target.own : target.under;
     MakeTheChange();
     // Qt may take more than one turn to paint a widget it has just shown.

@@ -1,0 +1,31 @@
+#pragma once
+
+class QMouseEvent;
+class TControl;
+class TWinControl;
+
+// Qt's mouse input in the program's terms, as on the platform the program is
+// written for:
+// - A left press gives the mouse to the control under the pointer until the
+//   left button comes up: it gets every move and release meanwhile, and a
+//   click when the release comes over it.
+// - Any other press, and its release, goes to the control under the pointer
+//   at that moment; a right release opens that control's popup menu.
+// - A press can lose its release: a modal box opens, the window is hidden or
+//   iconified, the control is hidden, given another parent or freed, or Qt
+//   delivers the release elsewhere. The control then gets its release at a
+//   point outside itself, which makes no click.
+class MouseRouting {
+public:
+    // From the window of a windowed control.
+    static void Press(TWinControl& receiver, const QMouseEvent& event);
+    static void Move(TWinControl& receiver, const QMouseEvent& event);
+    static void Release(TWinControl& receiver, const QMouseEvent& event);
+
+    // Ends the press that the control, or a control inside it, holds.
+    static void EndPressWithin(const TControl& control);
+    // Ends any press that is held.
+    static void EndPress();
+    // The control is being freed: a press it holds ends without its release.
+    static void Forget(const TControl& control);
+};
