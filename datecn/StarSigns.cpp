@@ -26,7 +26,9 @@ AnsiString GetStarSign(TDateTime ADate)
         "獅子座", "處女座", "天秤座", "天蠍座", "射手座", "摩羯座",
     });
     const int month = GetMonthNum(ADate);
-    if (month == 0) return {};  // a value that is no date decodes as month 0
+    // A value that is no date decodes as month 0; no other month may index
+    // the tables either.
+    if (month < 1 || month > 12) return {};
     const bool nextSignBegun = GetDayNum(ADate) >= kSignChangeDay[month - 1];
     return signs[nextSignBegun ? month - 1 : (month + 10) % 12];
 }

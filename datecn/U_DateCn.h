@@ -34,7 +34,7 @@ AnsiString GetCnDayName(TDateTime ADate);
 
 // The lunar year of the date: branch and zodiac animal ("申猴"), and stem and
 // branch ("丙申"). Always four bytes; outside 1901-2050 the Gregorian year is
-// named.
+// named, and a value that is no date names the year 0 ("申猴", "庚申").
 AnsiString GetBranchAnimal(TDateTime ADate);
 AnsiString GetStemBranch(TDateTime ADate);
 
@@ -54,6 +54,8 @@ AnsiString GetGregorianFestival(bool LongText, int Day, TDateTime ADate);
 AnsiString GetLunarFestival(TDateTime ADate);
 
 // The western star sign of day Day of the month of ADate; EConvertError when
-// the month lacks that day.
+// the month lacks that day, and for a value that is no date, which has no
+// month.
 AnsiString GetStarSignOfDay(int Day, TDateTime ADate);
+// The western star sign of the date; the empty text for a value that is no date.
 AnsiString GetStarSign(TDateTime ADate);

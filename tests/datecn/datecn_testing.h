@@ -1,4 +1,6 @@
 #pragma once
+#include <gtest/gtest.h>
+
 #include <string>
 
 #include "datecn/U_DateCn.h"
@@ -30,10 +32,13 @@ inline std::string Utf8(const AnsiString& cp950) { return Cp950ToUtf8(cp950); }
 inline TDateTime FirstDayOfRange() { return EncodeDate(FirstYear, 1, 1); }
 inline TDateTime LastDayOfRange() { return EncodeDate(LastYear, 12, 31); }
 
+// Visits the days from first to last while the current test has no failure:
+// an ASSERT in the visit only leaves the visit, and one wrong day should print
+// one message, not one for every day after it.
 template <typename Visit>
 void ForEachDay(TDateTime first, TDateTime last, Visit visit)
 {
-    for (TDateTime date = first; date <= last; date += 1) visit(date);
+    for (TDateTime date = first; date <= last && !testing::Test::HasFailure(); date += 1) visit(date);
 }
 
 template <typename Visit>

@@ -5,13 +5,13 @@
 
 namespace {
 
-TEST(GregorianNumbers, ReadBackFromTheFormattedDate)
+TEST(GregorianNumbers, AreTheYearMonthAndDayOfTheDate)
 {
     const TDateTime date = EncodeDate(2016, 2, 8);
     EXPECT_EQ(GetYearNum(date), 2016);
     EXPECT_EQ(GetMonthNum(date), 2);
     EXPECT_EQ(GetDayNum(date), 8);
-    // A leading zero is read as a decimal digit, not as an octal prefix.
+    // 8 and 9, which a reading of "08" and "09" as octal numbers would lose.
     EXPECT_EQ(GetMonthNum(EncodeDate(2016, 8, 9)), 8);
     EXPECT_EQ(GetDayNum(EncodeDate(2016, 8, 9)), 9);
 }

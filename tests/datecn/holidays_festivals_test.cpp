@@ -77,12 +77,13 @@ TEST(HolidaysAndFestivals, CountsOverAYear)
         const bool festival = !GetGregorianFestival(true, day, date).empty();
         holidays += holiday;
         festivals += festival;
-        EXPECT_FALSE(holiday && festival) << DateText(date);
+        ASSERT_FALSE(holiday && festival) << DateText(date);
         const int month = GetMonthNum(date);
         if (month == 6 || month == 7) {
-            EXPECT_FALSE(holiday || festival) << DateText(date);
+            ASSERT_FALSE(holiday || festival) << DateText(date);
         }
     });
+    if (HasFailure()) return;  // the loop stopped at the failing day; its counts mean nothing
     EXPECT_EQ(holidays, 6);
     EXPECT_EQ(festivals, 10);
 }

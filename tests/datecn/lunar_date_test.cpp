@@ -62,7 +62,7 @@ TEST(LunarNames, DayNamesThroughAThirtyDayMonth)
         "廿一", "廿二", "廿三", "廿四", "廿五", "廿六", "廿七", "廿八", "廿九", "三十",
     };
     const TDateTime firstDay = EncodeDate(1901, 1, 20);
-    for (int i = 0; i < 30; ++i) EXPECT_EQ(Utf8(GetCnDayName(firstDay + i)), expected[i]) << DateText(firstDay + i);
+    for (int i = 0; i < 30; ++i) ASSERT_EQ(Utf8(GetCnDayName(firstDay + i)), expected[i]) << DateText(firstDay + i);
 }
 
 TEST(LunarDateCode, IgnoresTheTimeOfDay)
@@ -113,13 +113,14 @@ TEST(LunarDateCode, NewYearsAndLeapMonthsOfTheRange)
             ++newYears;
             const int month = GetMonthNum(date);
             const int day = GetDayNum(date);
-            EXPECT_TRUE((month == 1 && day >= 21) || (month == 2 && day <= 20)) << DateText(date);
+            ASSERT_TRUE((month == 1 && day >= 21) || (month == 2 && day <= 20)) << DateText(date);
         }
         if (code < 0 && LunarDay(code) == 1) {
             ++leapMonths;
             if (code == -1101) ++leapEleventhMonths;
         }
     });
+    if (HasFailure()) return;  // the loop stopped at the failing day; its counts mean nothing
     EXPECT_EQ(newYears, 150);
     EXPECT_EQ(leapMonths, 55);
     EXPECT_EQ(leapEleventhMonths, 1);

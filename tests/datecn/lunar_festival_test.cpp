@@ -63,10 +63,11 @@ TEST(LunarFestival, EachFallsOncePerLunarYear)
         ++total[festival];
         if (festival == "除夕") {
             const int code = LunarDateCode(date);
-            EXPECT_EQ(code / 100, 12) << DateText(date);
+            ASSERT_EQ(code / 100, 12) << DateText(date);
             (code % 100 == 29 ? newYearsEveOn29th : newYearsEveOn30th) += 1;
         }
     });
+    if (HasFailure()) return;  // the loop stopped at the failing day; its counts mean nothing
     const std::map<std::string, int> expected = {
         {"春節", 150},   {"元宵節", 150}, {"端午節", 150}, {"七夕節", 150},
         {"中秋節", 150}, {"重陽節", 150}, {"臘八節", 150}, {"除夕", 150},

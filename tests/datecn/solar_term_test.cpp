@@ -76,12 +76,12 @@ TEST(SolarTerm, EveryMonthHasItsTwoTerms)
                 ++terms;
                 if (term == 2 * month - 1) firstDay = day;
                 if (term == 2 * month) secondDay = day;
-                EXPECT_EQ(GetSolarTerm(EncodeDate(year, month, day)).size(), 4u) << day;
+                ASSERT_EQ(GetSolarTerm(EncodeDate(year, month, day)).size(), 4u) << day;
             }
             ASSERT_EQ(terms, 2);
             const auto& w = window[month - 1];
-            EXPECT_TRUE(firstDay >= w.firstEarliest && firstDay <= w.firstLatest) << firstDay;
-            EXPECT_TRUE(secondDay >= w.secondEarliest && secondDay <= w.secondLatest) << secondDay;
+            ASSERT_TRUE(firstDay >= w.firstEarliest && firstDay <= w.firstLatest) << firstDay;
+            ASSERT_TRUE(secondDay >= w.secondEarliest && secondDay <= w.secondLatest) << secondDay;
         }
     }
 }

@@ -47,6 +47,7 @@ TEST(StarSign, EachSignBeginsOnceAYear)
         if (sign != previous) ++changes;
         previous = sign;
     });
+    if (HasFailure()) return;  // the loop stopped at the failing day; its counts mean nothing
     EXPECT_EQ(changes, 12);
 }
 
