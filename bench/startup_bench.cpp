@@ -14,24 +14,14 @@
 #include <thread>
 #include <vector>
 
+#include "startup_probes.h"
+
 extern char** environ;
 
 namespace {
 
 using Clock = std::chrono::steady_clock;
 
-// Where the program's window first shows its own colours on a screen without
-// a window manager: the client area stands where the form places its window
-// (192, 127), the calendar 224 and 14 pixels into it. One probe on the pink
-// header, one on the blue strip at the bottom: both are there only once the
-// whole frame has been painted.
-struct Probe {
-    int x, y;
-    unsigned long rgb;
-};
-constexpr int kFrameLeft = 192 + 224, kFrameTop = 127 + 14;
-constexpr Probe kHeader{kFrameLeft + 395, kFrameTop + 46, 0xFACDC0};
-constexpr Probe kStrip{kFrameLeft + 300, kFrameTop + 445, 0x004080};
 constexpr auto kPollInterval = std::chrono::microseconds(200);
 constexpr auto kPatience = std::chrono::seconds(10);
 
@@ -101,10 +91,11 @@ public:
 
     const std::string& DisplayName() const { return display_; }
 
+    // A probe read where the window stands on the screen.
     bool Shows(const Probe& probe) const
     {
-        XImage* image =
-            XGetImage(connection_, DefaultRootWindow(connection_), probe.x, probe.y, 1, 1, AllPlanes, ZPixmap);
+        XImage* image = XGetImage(connection_, DefaultRootWindow(connection_), kProgramWindow.left + probe.x,
+                                  kProgramWindow.top + probe.y, 1, 1, AllPlanes, ZPixmap);
         const unsigned long rgb = XGetPixel(image, 0, 0) & 0xFFFFFF;
         XDestroyImage(image);
         return rgb == probe.rgb;
@@ -128,7 +119,7 @@ private:
 };
 
 // From starting the process to its first painted frame, one start an iteration.
-void BM_StartUpToFirstFrame(benchmark::State& state)
+void BM_StartUpToFirstFrame(benchmark::State& state, const char* program)
 {
     const VirtualScreen* started = nullptr;
     try {
@@ -147,10 +138,10 @@ void BM_StartUpToFirstFrame(benchmark::State& state)
     posix_spawn_file_actions_addopen(&quiet, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
     for (auto _ : state) {
         const Clock::time_point start = Clock::now();
-        const pid_t program = Spawn(CALENDAR_PROGRAM, {}, environment, &quiet);
+        const pid_t child = Spawn(program, {}, environment, &quiet);
         const bool painted = screen.WaitUntilPainted(true);
         state.SetIterationTime(std::chrono::duration<double>(Clock::now() - start).count());
-        Stop(program);
+        Stop(child);
         if (!painted || !screen.WaitUntilPainted(false)) {
             state.SkipWithError("the window was not painted, or did not go away");
             break;
@@ -158,11 +149,22 @@ void BM_StartUpToFirstFrame(benchmark::State& state)
     }
     posix_spawn_file_actions_destroy(&quiet);
 }
-BENCHMARK(BM_StartUpToFirstFrame)
-    ->UseManualTime()
-    ->Unit(benchmark::kMillisecond)
-    ->Iterations(1)
-    ->Repetitions(15)
-    ->ReportAggregatesOnly(true);
+
+// One start an iteration; the median of many, as the machine may be busy.
+void OneStartARepetition(benchmark::internal::Benchmark* run)
+{
+    run->UseManualTime()
+        ->Unit(benchmark::kMillisecond)
+        ->Iterations(1)
+        ->Repetitions(15)
+        ->ReportAggregatesOnly(true);
+}
+
+// The program itself, then two Qt programs to set it against: a window that
+// shows only the probe colours, the least any Qt program takes, and a window
+// holding Qt's own calendar widget.
+BENCHMARK_CAPTURE(BM_StartUpToFirstFrame, Calendar, CALENDAR_PROGRAM)->Apply(OneStartARepetition);
+BENCHMARK_CAPTURE(BM_StartUpToFirstFrame, BareQtWindow, BARE_WINDOW_PROGRAM)->Apply(OneStartARepetition);
+BENCHMARK_CAPTURE(BM_StartUpToFirstFrame, QtCalendarWidget, CALENDAR_WIDGET_PROGRAM)->Apply(OneStartARepetition);
 
 }  // namespace
