@@ -9,7 +9,6 @@
 #include "app/Unit1.h"
 #include "datecn/U_DateCn.h"
 #include "support/PinnedToday.h"
-#include "support/Pixels.h"
 #include "support/WindowInput.h"
 #include "vcl/Startup.h"
 
@@ -59,7 +58,8 @@ void BM_NextMonthShown(benchmark::State& state)
             state.ResumeTiming();
         }
         ClickAt(shown.form, arrow);
-        benchmark::DoNotOptimize(Grab(shown.frame));
+        // Grabbed as Qt's calendar is below, without a conversion of the picture.
+        benchmark::DoNotOptimize(shown.frame.Widget()->grab());
     }
 }
 BENCHMARK(BM_NextMonthShown)->Unit(benchmark::kMicrosecond);

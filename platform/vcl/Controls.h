@@ -1,6 +1,8 @@
 #pragma once
 #include <QPoint>
 #include <QRect>
+#include <QRegion>
+#include <cstdint>
 #include <vector>
 
 #include "rtl/AnsiString.h"
@@ -139,6 +141,12 @@ private:
     mutable const QtFont* drawingFont_ = nullptr;
     AnsiString caption_;
     TPopupMenu* popupMenu_ = nullptr;
+    // A graphic control has asked this parent's window to repaint its
+    // bounds as they are, and the parent has not painted since (its paint
+    // count is still this): Qt has the rectangle pending, and asking again
+    // would only cost. A change of bounds or parent forgets it.
+    mutable const TWinControl* askedOf_ = nullptr;
+    mutable std::uint64_t askedAtPaint_ = 0;
 };
 
 // A control with a window of its own, which can hold others.
@@ -175,10 +183,11 @@ protected:
 
 private:
     friend class TControl;
+    friend class TGraphicControl;
     friend class WindowWidget;
     friend class MouseRouting;
     // From the window: paints this control, then its graphic children.
-    void PaintWindow(QPainter& painter, const QRect& dirty) const;
+    void PaintWindow(QPainter& painter, const QRegion& dirty) const;
     void InsertControl(TControl* control);
     void RemoveControl(TControl* control);
     // Windowed children have windows of their own: Qt paints them and hands them their input.
@@ -187,6 +196,7 @@ private:
     QWidget* widget_ = nullptr;
     std::vector<TControl*> controls_;
     bool aligning_ = false;
+    mutable std::uint64_t paintCount_ = 0;
 };
 
 // A control painted on its parent, with no window of its own.
@@ -198,4 +208,14 @@ protected:
     void BoundsChanged(const QRect& oldBounds) override;
     void VisibilityChanged() override;
     void ParentChanged() override { Invalidate(); }
+
+private:
+    // Its bounds repainted in its parent's window.
+    void AskRepaint() const
+    {
+        const TWinControl* parent = Parent();
+        if (askedOf_ == parent && askedAtPaint_ == parent->paintCount_) return;
+        AskRepaintAnew(*parent);
+    }
+    void AskRepaintAnew(const TWinControl& parent) const;
 };

@@ -1,25 +1,34 @@
 #include "vcl/Controls.h"
 
 // A graphic control shows only through its parent's window: each change asks
-// the parent to repaint the rectangles it covered and covers. Qt merges the
-// requests until it paints.
+// the parent to repaint the rectangles it covered and covers. A drawing of a
+// month changes each day label several times over, so the control asks Qt
+// for its rectangle once until the parent paints.
+
+void TGraphicControl::AskRepaintAnew(const TWinControl& parent) const
+{
+    parent.InvalidateRect(BoundsRect());
+    askedOf_ = &parent;
+    askedAtPaint_ = parent.paintCount_;
+}
 
 void TGraphicControl::Invalidate() const
 {
     if (Parent() == nullptr || !Visible()) return;
-    Parent()->InvalidateRect(BoundsRect());
+    AskRepaint();
 }
 
 void TGraphicControl::BoundsChanged(const QRect& oldBounds)
 {
+    askedOf_ = nullptr;
     if (Parent() == nullptr || !Visible()) return;
     Parent()->InvalidateRect(oldBounds);
-    Parent()->InvalidateRect(BoundsRect());
+    AskRepaint();
 }
 
 void TGraphicControl::VisibilityChanged()
 {
     // Shown, it paints there; hidden, what lies under it does.
     if (Parent() == nullptr) return;
-    Parent()->InvalidateRect(BoundsRect());
+    AskRepaint();
 }

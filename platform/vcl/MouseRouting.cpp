@@ -9,12 +9,10 @@
 #include "vcl/MouseInput.h"
 #include "vcl/WidgetControl.h"
 
-namespace {
+TControl* MouseRouting::holder_ = nullptr;
+bool MouseRouting::clickPending_ = false;
 
-// The control a left press gave the mouse to, and whether its release may
-// still make a click. One for the whole program, as the pointer is one.
-TControl* holder = nullptr;
-bool clickPending = false;
+namespace {
 
 // Qt sends each window the input over it, and after a press all of it until
 // the buttons are up; the control it is for is the one under the pointer.
@@ -44,11 +42,11 @@ bool IsWithin(const TControl& control, const TControl& container)
     return false;
 }
 
-// A left button that the event says is up, while a press still holds the mouse.
-bool ReleaseWentElsewhere(const QMouseEvent& event, bool isPress)
+// The left button is up by the event's account: its release went elsewhere.
+bool LeftButtonUp(const QMouseEvent& event, bool isPress)
 {
     const Qt::MouseButtons held = isPress ? event.buttons() & ~event.button() : event.buttons();
-    return holder != nullptr && !(held & Qt::LeftButton);
+    return !(held & Qt::LeftButton);
 }
 
 }  // namespace
@@ -65,17 +63,17 @@ void MouseRouting::Press(TWinControl& receiver, const QMouseEvent& event)
 {
     const std::optional<TMouseButton> button = ToMouseButton(event.button());
     if (!button) return;
-    if (ReleaseWentElsewhere(event, true)) EndPress();
+    if (holder_ != nullptr && LeftButtonUp(event, true)) EndPress();
     const QPoint global = event.globalPosition().toPoint();
-    TControl* target = holder != nullptr ? holder : ControlUnder(receiver, global);
+    TControl* target = holder_ != nullptr ? holder_ : ControlUnder(receiver, global);
     if (target == nullptr) return;
 
     const TControl::SecondPress second = event.type() == QEvent::MouseButtonDblClick
                                              ? target->SecondPressOfDoubleClick()
                                              : TControl::SecondPress::Plain;
     if (*button == mbLeft) {
-        holder = target;
-        clickPending = second != TControl::SecondPress::Double;
+        holder_ = target;
+        clickPending_ = second != TControl::SecondPress::Double;
     }
     const bool reportDouble = second != TControl::SecondPress::Plain;
     // The handler may free the control, or end the press: nothing here touches either afterwards.
@@ -84,9 +82,9 @@ void MouseRouting::Press(TWinControl& receiver, const QMouseEvent& event)
 
 void MouseRouting::Move(TWinControl&, const QMouseEvent& event)
 {
-    if (ReleaseWentElsewhere(event, false)) EndPress();
-    if (holder == nullptr) return;
-    holder->MouseMove(ToShiftState(event, false), holder->FromGlobal(event.globalPosition().toPoint()));
+    if (holder_ != nullptr && LeftButtonUp(event, false)) EndPress();
+    if (holder_ == nullptr) return;
+    holder_->MouseMove(ToShiftState(event, false), holder_->FromGlobal(event.globalPosition().toPoint()));
 }
 
 void MouseRouting::Release(TWinControl& receiver, const QMouseEvent& event)
@@ -98,36 +96,36 @@ void MouseRouting::Release(TWinControl& receiver, const QMouseEvent& event)
 
     if (*button == mbLeft) {
         // Without a holder the press was cut short, or began outside the program.
-        if (holder == nullptr) return;
-        TControl* target = std::exchange(holder, nullptr);
+        if (holder_ == nullptr) return;
+        TControl* target = std::exchange(holder_, nullptr);
         const QPoint local = target->FromGlobal(global);
-        const bool click = std::exchange(clickPending, false) && target->ClientRect().contains(local);
+        const bool click = std::exchange(clickPending_, false) && target->ClientRect().contains(local);
         target->MouseUp(mbLeft, shift, local);
         if (click) target->Click();
         return;
     }
-    if (ReleaseWentElsewhere(event, false)) EndPress();
-    TControl* target = holder != nullptr ? holder : ControlUnder(receiver, global);
+    if (holder_ != nullptr && LeftButtonUp(event, false)) EndPress();
+    TControl* target = holder_ != nullptr ? holder_ : ControlUnder(receiver, global);
     if (target == nullptr) return;
     target->MouseUp(*button, shift, target->FromGlobal(global));
     if (*button == mbRight) target->ContextPopup(global);
 }
 
-void MouseRouting::EndPressWithin(const TControl& control)
+void MouseRouting::EndPressHeldWithin(const TControl& control)
 {
-    if (holder != nullptr && IsWithin(*holder, control)) EndPress();
+    if (IsWithin(*holder_, control)) EndPress();
 }
 
 void MouseRouting::EndPress()
 {
-    TControl* target = std::exchange(holder, nullptr);
-    clickPending = false;
+    TControl* target = std::exchange(holder_, nullptr);
+    clickPending_ = false;
     if (target != nullptr) target->MouseUp(mbLeft, {}, QPoint(-1, -1));
 }
 
 void MouseRouting::Forget(const TControl& control)
 {
-    if (holder != &control) return;
-    holder = nullptr;
-    clickPending = false;
+    if (holder_ != &control) return;
+    holder_ = nullptr;
+    clickPending_ = false;
 }

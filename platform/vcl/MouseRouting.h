@@ -23,9 +23,21 @@ public:
     static void Release(TWinControl& receiver, const QMouseEvent& event);
 
     // Ends the press that the control, or a control inside it, holds.
-    static void EndPressWithin(const TControl& control);
+    static void EndPressWithin(const TControl& control)
+    {
+        if (holder_ != nullptr) EndPressHeldWithin(control);
+    }
     // Ends any press that is held.
     static void EndPress();
     // The control is being freed: a press it holds ends without its release.
     static void Forget(const TControl& control);
+
+private:
+    // Seldom reached: controls change far more often than a press is held.
+    [[gnu::cold]] static void EndPressHeldWithin(const TControl& control);
+
+    // The control a left press gave the mouse to, and whether its release may
+    // still make a click. One for the whole program, as the pointer is one.
+    static TControl* holder_;
+    static bool clickPending_;
 };

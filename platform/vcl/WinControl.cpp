@@ -1,4 +1,5 @@
 #include <QPainter>
+#include <QRegion>
 #include <QWidget>
 #include <algorithm>
 
@@ -21,6 +22,7 @@ TWinControl::~TWinControl()
     // The children belong to their owners, which free them; their windows too.
     for (TControl* child : controls_) {
         child->parent_ = nullptr;
+        child->askedOf_ = nullptr;
         if (IsWindowed(*child)) static_cast<TWinControl*>(child)->widget_->setParent(nullptr);
     }
     delete widget_;
@@ -67,21 +69,29 @@ void TWinControl::RemoveControl(TControl* control)
     if (found == controls_.end()) return;
     controls_.erase(found);
     if (!IsWindowed(*control) && control->visible_) InvalidateRect(control->BoundsRect());
+    control->askedOf_ = nullptr;
     if (control->align_ != alNone) AlignControls();
 }
 
-void TWinControl::PaintWindow(QPainter& painter, const QRect& dirty) const
+void TWinControl::PaintWindow(QPainter& painter, const QRegion& dirty) const
 {
+    // Qt paints what it was asked to; whatever changes next is new to it.
+    ++paintCount_;
     Paint(painter);
     for (const TControl* child : controls_) {
         if (!child->visible_ || IsWindowed(*child)) continue;
         const QRect bounds = child->BoundsRect();
-        if (!bounds.intersects(dirty)) continue;
-        painter.save();
-        painter.setClipRect(bounds);
-        painter.translate(bounds.topLeft());
-        child->Paint(painter);
-        painter.restore();
+        if (!dirty.intersects(bounds)) continue;
+        // Piece by piece, each under a clip of one rectangle: a picture drawn
+        // so is a straight copy, while under a clip of many rectangles Qt
+        // hands it to its threads row by row and waits for them.
+        for (const QRect& piece : dirty & bounds) {
+            painter.save();
+            painter.setClipRect(piece);
+            painter.translate(bounds.topLeft());
+            child->Paint(painter);
+            painter.restore();
+        }
     }
 }
 

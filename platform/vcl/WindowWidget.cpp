@@ -19,7 +19,7 @@ bool WindowWidget::event(QEvent* event)
 void WindowWidget::paintEvent(QPaintEvent* event)
 {
     QPainter painter(this);
-    control_.PaintWindow(painter, event->rect());
+    control_.PaintWindow(painter, event->region());
 }
 
 void WindowWidget::mousePressEvent(QMouseEvent* event) { MouseRouting::Press(control_, *event); }

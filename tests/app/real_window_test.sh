@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Starts the built program in a real X window on a private Xvfb display and
-# uses it as a person would: picks a day, confirms, dismisses the message box,
+# uses it as a person would: picks a day, confirms, finds the message box in
+# the middle of the screen, dismisses it with Return, confirms with Return,
 # cancels. The program must then end by itself with status 0. Its outer size
 # is 935 x 517, with or without a window manager drawing a frame around it,
 # and the command line given to it changes nothing.
@@ -155,9 +156,38 @@ box=$(timeout "$step_seconds" xdotool search --sync --onlyvisible --name "^${tit
 if [ -z "$box" ] || [ "$box" = "$window" ]; then fail "no message box of its own appeared"; fi
 running "$program_pid" || fail "the program ended on confirm"
 
-xdotool windowfocus --sync "$box" key Return
-wait_until "$step_seconds" no_message_box || fail "the message box stayed open after Return"
-running "$program_pid" || fail "the program ended when the message box was dismissed"
+# The box stands in the middle of the screen, with the frame a window manager
+# draws around it.
+box_offset() {  # prints how far the middle of the box lies from the screen's
+    local x y width height left right top bottom
+    read -r x y width height < <(xwininfo -id "$box" | awk '
+        /Absolute upper-left X:/ {x=$4} /Absolute upper-left Y:/ {y=$4}
+        /Width:/ {w=$2} /Height:/ {h=$2} END {print x, y, w, h}')
+    read -r left right top bottom < <(frame_extents "$box")
+    echo "$(((2 * (x - left) + width + left + right - 1280) / 2)) $(((2 * (y - top) + height + top + bottom - 1024) / 2))"
+}
+box_centred() {
+    local dx dy
+    read -r dx dy < <(box_offset)
+    [ "${dx#-}" -le 2 ] && [ "${dy#-}" -le 2 ]
+}
+wait_until "$step_seconds" box_centred || fail "the message box stands $(box_offset) pixels off the screen's middle"
+
+# Return closes the box; its release lands on "確 定", which must not open it again.
+dismiss_with_return() {
+    xdotool windowfocus --sync "$box" key Return
+    wait_until "$step_seconds" no_message_box || fail "the message box stayed open after Return"
+    sleep 0.5
+    no_message_box || fail "the message box opened again after Return closed it"
+    running "$program_pid" || fail "the program ended when the message box was dismissed"
+}
+dismiss_with_return
+
+# "確 定" keeps the focus: Return on the window presses it.
+xdotool windowfocus --sync "$window" key Return
+box=$(timeout "$step_seconds" xdotool search --sync --onlyvisible --name "^${title}\$" | head -n 1) ||
+    fail "no message box appeared after Return on the confirm button"
+dismiss_with_return
 
 click_at "$window" "${cancel_button[@]}"
 wait_until "$step_seconds" program_ended || fail "the program did not end after cancel"
