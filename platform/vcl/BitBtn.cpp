@@ -34,20 +34,7 @@ void TBitBtn::FontChanged()
     button.setPalette(palette);
 }
 
-void TBitBtn::SetDown(bool down) { ButtonOf(Widget()).setDown(down); }
-
-void TBitBtn::MouseDown(TMouseButton button, TShiftState shift, QPoint position)
-{
-    if (button == mbLeft) SetDown(true);
-    TWinControl::MouseDown(button, shift, position);
-}
-
-void TBitBtn::MouseMove(TShiftState, QPoint position) { SetDown(ClientRect().contains(position)); }
-
-void TBitBtn::MouseUp(TMouseButton button, TShiftState, QPoint)
-{
-    if (button == mbLeft) SetDown(false);
-}
+void TBitBtn::ShowHeldDown(bool down) { ButtonOf(Widget()).setDown(down); }
 
 void TBitBtn::GlyphChanged()
 {

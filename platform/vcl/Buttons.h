@@ -21,13 +21,9 @@ public:
 protected:
     void Paint(QPainter& painter) const override;
     SecondPress SecondPressOfDoubleClick() const override { return SecondPress::Plain; }
-    void MouseDown(TMouseButton button, TShiftState shift, QPoint position) override;
-    void MouseMove(TShiftState shift, QPoint position) override;
-    void MouseUp(TMouseButton button, TShiftState shift, QPoint position) override;
+    void ShowHeldDown(bool down) override;
 
 private:
-    void SetDown(bool down);
-
     TBitmap glyph_;
     TButtonLayout layout_ = blGlyphLeft;
     bool down_ = false;
@@ -49,13 +45,10 @@ protected:
     void CaptionChanged() override;
     void FontChanged() override;
     SecondPress SecondPressOfDoubleClick() const override { return SecondPress::DoubleThatClicks; }
-    void MouseDown(TMouseButton button, TShiftState shift, QPoint position) override;
-    void MouseMove(TShiftState shift, QPoint position) override;
-    void MouseUp(TMouseButton button, TShiftState shift, QPoint position) override;
+    void ShowHeldDown(bool down) override;
 
 private:
     void GlyphChanged();
-    void SetDown(bool down);
 
     TBitmap glyph_;
     int tabOrder_ = 0;

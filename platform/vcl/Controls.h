@@ -106,13 +106,11 @@ protected:
     // click, as a press of its own, or with ssDouble and still a click.
     enum class SecondPress { Double, Plain, DoubleThatClicks };
     virtual SecondPress SecondPressOfDoubleClick() const { return SecondPress::Double; }
-    // Mouse input, positions relative to this control.
+    // A press, at a position relative to this control.
     virtual void MouseDown(TMouseButton button, TShiftState shift, QPoint position);
-    // While the left button is held after a press on this control.
-    virtual void MouseMove(TShiftState, QPoint) {}
-    // The release of any button; after a left press cut short, a left release
-    // at a point outside the control.
-    virtual void MouseUp(TMouseButton, TShiftState, QPoint) {}
+    // While the left button is held after a press on this control: whether
+    // the pointer is over it. Up again once the press ends, cut short too.
+    virtual void ShowHeldDown(bool) {}
     void Click();
     void ContextPopup(QPoint globalPosition);
 

@@ -74,6 +74,7 @@ void MouseRouting::Press(TWinControl& receiver, const QMouseEvent& event)
     if (*button == mbLeft) {
         holder_ = target;
         clickPending_ = second != TControl::SecondPress::Double;
+        target->ShowHeldDown(true);
     }
     const bool reportDouble = second != TControl::SecondPress::Plain;
     // The handler may free the control, or end the press: nothing here touches either afterwards.
@@ -84,7 +85,7 @@ void MouseRouting::Move(TWinControl&, const QMouseEvent& event)
 {
     if (holder_ != nullptr && LeftButtonUp(event, false)) EndPress();
     if (holder_ == nullptr) return;
-    holder_->MouseMove(ToShiftState(event, false), holder_->FromGlobal(event.globalPosition().toPoint()));
+    holder_->ShowHeldDown(holder_->ClientRect().contains(holder_->FromGlobal(event.globalPosition().toPoint())));
 }
 
 void MouseRouting::Release(TWinControl& receiver, const QMouseEvent& event)
@@ -92,23 +93,21 @@ void MouseRouting::Release(TWinControl& receiver, const QMouseEvent& event)
     const std::optional<TMouseButton> button = ToMouseButton(event.button());
     if (!button) return;
     const QPoint global = event.globalPosition().toPoint();
-    const TShiftState shift = ToShiftState(event, false);
 
     if (*button == mbLeft) {
         // Without a holder the press was cut short, or began outside the program.
         if (holder_ == nullptr) return;
         TControl* target = std::exchange(holder_, nullptr);
-        const QPoint local = target->FromGlobal(global);
-        const bool click = std::exchange(clickPending_, false) && target->ClientRect().contains(local);
-        target->MouseUp(mbLeft, shift, local);
+        const bool click =
+            std::exchange(clickPending_, false) && target->ClientRect().contains(target->FromGlobal(global));
+        target->ShowHeldDown(false);
         if (click) target->Click();
         return;
     }
+    if (*button != mbRight) return;
     if (holder_ != nullptr && LeftButtonUp(event, false)) EndPress();
     TControl* target = holder_ != nullptr ? holder_ : ControlUnder(receiver, global);
-    if (target == nullptr) return;
-    target->MouseUp(*button, shift, target->FromGlobal(global));
-    if (*button == mbRight) target->ContextPopup(global);
+    if (target != nullptr) target->ContextPopup(global);
 }
 
 void MouseRouting::EndPressHeldWithin(const TControl& control)
@@ -120,7 +119,7 @@ void MouseRouting::EndPress()
 {
     TControl* target = std::exchange(holder_, nullptr);
     clickPending_ = false;
-    if (target != nullptr) target->MouseUp(mbLeft, {}, QPoint(-1, -1));
+    if (target != nullptr) target->ShowHeldDown(false);
 }
 
 void MouseRouting::Forget(const TControl& control)

@@ -12,9 +12,10 @@ class TWinControl;
 // - Any other press, and its release, goes to the control under the pointer
 //   at that moment; a right release opens that control's popup menu.
 // - A press can lose its release: a modal box opens, the window is hidden or
-//   iconified, the control is hidden, given another parent or freed, or Qt
-//   delivers the release elsewhere. The control then gets its release at a
-//   point outside itself, which makes no click.
+//   iconified, a popup menu opens, the control is hidden, given another
+//   parent or freed, or Qt delivers the release elsewhere. The press then
+//   ends as a release outside the control would end it: the control comes
+//   up, and nothing clicks.
 class MouseRouting {
 public:
     // From the window of a windowed control.

@@ -34,24 +34,11 @@ void TSpeedButton::SetLayout(TButtonLayout layout)
     Invalidate();
 }
 
-void TSpeedButton::SetDown(bool down)
+void TSpeedButton::ShowHeldDown(bool down)
 {
     if (down == down_) return;
     down_ = down;
     Invalidate();
-}
-
-void TSpeedButton::MouseDown(TMouseButton button, TShiftState shift, QPoint position)
-{
-    if (button == mbLeft) SetDown(true);
-    TGraphicControl::MouseDown(button, shift, position);
-}
-
-void TSpeedButton::MouseMove(TShiftState, QPoint position) { SetDown(ClientRect().contains(position)); }
-
-void TSpeedButton::MouseUp(TMouseButton button, TShiftState, QPoint)
-{
-    if (button == mbLeft) SetDown(false);
 }
 
 void TSpeedButton::Paint(QPainter& painter) const

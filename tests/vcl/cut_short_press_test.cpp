@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QMenu>
 #include <QPushButton>
 #include <QTest>
 #include <QWindow>
@@ -16,6 +17,7 @@
 #include "support/Pixels.h"
 #include "support/WindowInput.h"
 #include "vcl/Dialogs.h"
+#include "vcl/Menus.h"
 
 namespace {
 
@@ -42,6 +44,8 @@ const CutShort kCutsShort[] = {
      [](SampleForm&, TControl& button) { button.SetVisible(true); }},
     {"GivesItAnotherParent", [](SampleForm& form, TControl& button) { button.SetParent(form.Body); }},
     {"FreesIt", [](SampleForm&, TControl& button) { delete &button; }, Nothing, true},
+    {"OpensAPopupMenu", [](SampleForm& form, TControl&) { form.Menu->Popup(100, 100); },
+     [](SampleForm& form, TControl&) { form.Menu->Menu()->close(); }},
     {"IconifiesTheWindow", [](SampleForm& form, TControl&) { form.Widget()->showMinimized(); },
      [](SampleForm& form, TControl&) {
          form.Widget()->showNormal();
@@ -125,6 +129,24 @@ INSTANTIATE_TEST_SUITE_P(Cases, PressCutShort, testing::ValuesIn(AllCases()),
                          [](const testing::TestParamInfo<Case>& info) {
                              return std::string(info.param.button) + info.param.cut.name;
                          });
+
+// Qt gave the release to some other window: the next press shows the left
+// button came up, and ends the press that was held.
+TEST(PressCutShortElsewhere, TheNextPressEndsIt)
+{
+    SampleForm form(nullptr);
+    ShowAndWait(form);
+    int arrowClicks = 0;
+    form.Arrow->OnClick = [&](TObject*) { ++arrowClicks; };
+    QWindow* window = WindowOf(form);
+    QTest::mousePress(window, Qt::LeftButton, {}, CentreOf(*form.Arrow));
+    const QPoint title = CentreOf(*form.Title);
+    QTest::mousePress(window, Qt::LeftButton, {}, title);
+    EXPECT_EQ(PixelAt(Grab(*form.Arrow), 0, 10), kRaisedEdge);
+    QTest::mouseRelease(window, Qt::LeftButton, {}, title);
+    EXPECT_EQ(arrowClicks, 0);
+    EXPECT_EQ(form.Log.back(), "Title click");
+}
 
 // The box opened from the focused push button's keyboard press while an
 // arrow is held takes the release from the arrow.
