@@ -16,8 +16,9 @@ namespace {
 
 // Qt sends each window the input over it, and after a press all of it until
 // the buttons are up; the control it is for is the one under the pointer.
-// Within the window that received it the window's own layout decides, as
-// another window of the screen may lie over it only in tests.
+// Over the window that received it, that window's own widgets decide, so a
+// window that another covers on the screen still takes what is sent to it;
+// elsewhere the widget the screen shows there does.
 TControl* ControlUnder(const TWinControl& receiver, QPoint global)
 {
     QWidget* top = receiver.Widget()->window();
