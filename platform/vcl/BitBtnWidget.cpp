@@ -24,6 +24,6 @@ void BitBtnWidget::keyPressEvent(QKeyEvent* event)
 
 void BitBtnWidget::mousePressEvent(QMouseEvent* event) { MouseRouting::Press(control_, *event); }
 
-void BitBtnWidget::mouseMoveEvent(QMouseEvent* event) { MouseRouting::Move(control_, *event); }
+void BitBtnWidget::mouseMoveEvent(QMouseEvent* event) { MouseRouting::Move(*event); }
 
 void BitBtnWidget::mouseReleaseEvent(QMouseEvent* event) { MouseRouting::Release(control_, *event); }

@@ -100,7 +100,6 @@ void TControl::Paint(QPainter&) const {}
 
 QPoint TControl::FromGlobal(QPoint global) const
 {
-    if (const auto* windowed = dynamic_cast<const TWinControl*>(this)) return windowed->Widget()->mapFromGlobal(global);
     if (parent_ == nullptr) return global;
     return parent_->Widget()->mapFromGlobal(global) - BoundsRect().topLeft();
 }

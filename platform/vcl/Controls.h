@@ -1,7 +1,6 @@
 #pragma once
 #include <QPoint>
 #include <QRect>
-#include <QRegion>
 #include <cstdint>
 #include <vector>
 
@@ -26,6 +25,7 @@
 //   button comes up (see MouseRouting.h).
 
 class QPainter;
+class QRegion;
 class QWidget;
 class TPopupMenu;
 class TWinControl;
@@ -117,7 +117,7 @@ protected:
     // The area that a release must fall in to click, relative to this control.
     virtual QRect ClientRect() const { return {0, 0, width_, height_}; }
     // A point of the screen relative to this control.
-    QPoint FromGlobal(QPoint global) const;
+    virtual QPoint FromGlobal(QPoint global) const;
 
 private:
     friend class TWinControl;
@@ -174,6 +174,7 @@ protected:
     void VisibilityChanged() override;
     void ParentChanged() override;
     QRect ClientRect() const override;
+    QPoint FromGlobal(QPoint global) const override;
     // Places and shows the window as the properties say.
     virtual void ApplyGeometry();
     virtual void ApplyVisibility();

@@ -59,7 +59,6 @@ void TFont::SetColor(TColor color)
 
 void TFont::Assign(const TFont& source)
 {
-    if (&source == this) return;
     if (source.name_ == name_ && source.charset_ == charset_ && source.height_ == height_ &&
         source.style_ == style_ && source.color_ == color_) {
         return;

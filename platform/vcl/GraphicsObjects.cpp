@@ -2,7 +2,7 @@
 
 TBitmap& TBitmap::operator=(const TBitmap& other)
 {
-    if (&other == this || other.image_ == image_) return *this;
+    if (other.image_ == image_) return *this;
     image_ = other.image_;
     if (OnChange) OnChange();
     return *this;

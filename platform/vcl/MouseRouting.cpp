@@ -82,7 +82,7 @@ void MouseRouting::Press(TWinControl& receiver, const QMouseEvent& event)
     target->MouseDown(*button, ToShiftState(event, reportDouble), target->FromGlobal(global));
 }
 
-void MouseRouting::Move(TWinControl&, const QMouseEvent& event)
+void MouseRouting::Move(const QMouseEvent& event)
 {
     if (holder_ != nullptr && LeftButtonUp(event, false)) EndPress();
     if (holder_ == nullptr) return;

@@ -20,7 +20,7 @@ class MouseRouting {
 public:
     // From the window of a windowed control.
     static void Press(TWinControl& receiver, const QMouseEvent& event);
-    static void Move(TWinControl& receiver, const QMouseEvent& event);
+    static void Move(const QMouseEvent& event);
     static void Release(TWinControl& receiver, const QMouseEvent& event);
 
     // Ends the press that the control, or a control inside it, holds.

@@ -1,5 +1,4 @@
 #pragma once
-#include <QPoint>
 
 class QWidget;
 class TWinControl;

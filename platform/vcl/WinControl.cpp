@@ -30,6 +30,8 @@ TWinControl::~TWinControl()
 
 QRect TWinControl::ClientRect() const { return widget_->rect(); }
 
+QPoint TWinControl::FromGlobal(QPoint global) const { return widget_->mapFromGlobal(global); }
+
 void TWinControl::InvalidateRect(const QRect& rect) const { widget_->update(rect); }
 
 void TWinControl::Invalidate() const { widget_->update(); }

@@ -24,6 +24,6 @@ void WindowWidget::paintEvent(QPaintEvent* event)
 
 void WindowWidget::mousePressEvent(QMouseEvent* event) { MouseRouting::Press(control_, *event); }
 
-void WindowWidget::mouseMoveEvent(QMouseEvent* event) { MouseRouting::Move(control_, *event); }
+void WindowWidget::mouseMoveEvent(QMouseEvent* event) { MouseRouting::Move(*event); }
 
 void WindowWidget::mouseReleaseEvent(QMouseEvent* event) { MouseRouting::Release(control_, *event); }

@@ -67,9 +67,8 @@ TEST_F(HostForm, ConfirmShowsTheChosenDateAndKeepsTheWindowOpen)
 TEST_F(HostForm, TheKeyboardReachesConfirmThenCancel)
 {
     Open(2016, 2, 8);
+    ASSERT_TRUE(FocusAndWait(*Frame().BitBtn1));
     QWidget* confirm = Frame().BitBtn1->Widget();
-    confirm->setFocus();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return confirm->hasFocus(); }, 1000));
     QTest::keyClick(confirm, Qt::Key_Tab);
     EXPECT_TRUE(Frame().BitBtn2->Widget()->hasFocus()) << "Tab goes from confirm to cancel";
     QTest::keyClick(Frame().BitBtn2->Widget(), Qt::Key_Backtab);

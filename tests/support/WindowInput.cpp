@@ -68,6 +68,13 @@ void ClickAt(TForm& form, QPoint position, TMouseButton button)
     QTest::mouseClick(&TargetWindow(form, position), ToQtButton(button), {}, position);
 }
 
+bool FocusAndWait(const TWinControl& control)
+{
+    QWidget* widget = control.Widget();
+    widget->setFocus();
+    return QTest::qWaitFor([&] { return widget->hasFocus(); }, 1000);
+}
+
 void ProcessEvents()
 {
     QCoreApplication::processEvents();

@@ -25,5 +25,8 @@ void PressAt(TForm& form, QPoint position, TMouseButton button = mbLeft);
 void ReleaseAt(TForm& form, QPoint position, TMouseButton button = mbLeft);
 void ClickAt(TForm& form, QPoint position, TMouseButton button = mbLeft);
 
+// Gives the windowed control the keyboard focus; false if it never takes it.
+bool FocusAndWait(const TWinControl& control);
+
 // Lets queued work (repaints, deferred frees) run.
 void ProcessEvents();

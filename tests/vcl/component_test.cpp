@@ -14,24 +14,19 @@ namespace {
 
 using Log = std::vector<std::string>;
 
-// Writes its name to the log when it is freed.
-class Probe : public TComponent {
+// A component of its kind that writes its name to the log when it is freed.
+template <class Kind>
+class Logged : public Kind {
 public:
-    Probe(TComponent* owner, const char* name, Log& log) : TComponent(owner), log_(log) { SetName(name); }
-    ~Probe() override { log_.push_back(Name()); }
+    Logged(TComponent* owner, const char* name, Log& log) : Kind(owner), log_(log) { this->SetName(name); }
+    ~Logged() override { log_.push_back(this->Name()); }
 
 private:
     Log& log_;
 };
 
-class ProbeItem : public TMenuItem {
-public:
-    ProbeItem(TComponent* owner, const char* name, Log& log) : TMenuItem(owner), log_(log) { SetName(name); }
-    ~ProbeItem() override { log_.push_back(Name()); }
-
-private:
-    Log& log_;
-};
+using Probe = Logged<TComponent>;
+using ProbeItem = Logged<TMenuItem>;
 
 TEST(Ownership, OwnerFreesWhatItOwnsLastFirst)
 {

@@ -11,7 +11,6 @@
 #include <vector>
 
 #include "SampleForm.h"
-#include "rtl/Cp950.h"
 #include "rtl/Exceptions.h"
 #include "support/MessageBoxWatcher.h"
 #include "support/Pixels.h"

@@ -5,7 +5,6 @@
 #include <QMenu>
 #include <QScreen>
 #include <QTest>
-#include <QWidget>
 #include <vector>
 #include <functional>
 #include <memory>
@@ -59,15 +58,13 @@ TEST(MessageBox, ClosedWithReturnItDoesNotOpenAgain)
     SampleForm form(nullptr);
     ShowAndWait(form);
     form.Ok->OnClick = [](TObject*) { ShowMessage("box"); };
-    QWidget* ok = form.Ok->Widget();
-    ok->setFocus();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return ok->hasFocus(); }, 1000));
+    ASSERT_TRUE(FocusAndWait(*form.Ok));
     MessageBoxWatcher watcher(MessageBoxWatcher::Dismiss::PressReturn);
 
     QTest::keyPress(WindowOf(form), Qt::Key_Return);
     ASSERT_EQ(watcher.Count(), 1);
     // Where the window system gives the focus back once the box has gone.
-    QTest::keyRelease(ok, Qt::Key_Return);
+    QTest::keyRelease(form.Ok->Widget(), Qt::Key_Return);
     QTest::qWait(50);
     EXPECT_EQ(watcher.Count(), 1);
 }

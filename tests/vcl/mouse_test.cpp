@@ -94,9 +94,7 @@ TEST_F(MouseInput, TheBitButtonReportsPressThenClick)
 // focused push button; Return and Enter at once.
 TEST_F(MouseInput, ReturnEnterAndSpacePressTheFocusedPushButton)
 {
-    QWidget* ok = form->Ok->Widget();
-    ok->setFocus();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return ok->hasFocus(); }, 1000));
+    ASSERT_TRUE(FocusAndWait(*form->Ok));
     const struct {
         Qt::Key key;
         Qt::KeyboardModifiers modifiers;

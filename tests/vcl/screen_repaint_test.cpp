@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <QImage>
 #include <functional>
 #include <memory>
 #include <ostream>
