@@ -2,11 +2,11 @@
 
 #include <QKeyEvent>
 
-#include "vcl/MouseRouting.h"
-
-BitBtnWidget::BitBtnWidget(TWinControl& control) : WidgetControl(control)
+BitBtnWidget::BitBtnWidget(TWinControl& control) : ControlWidget(control)
 {
-    connect(this, &QPushButton::clicked, this, [this] { control_.Click(); });
+    connect(this, &QPushButton::clicked, this, [this] {
+        if (control_ != nullptr) control_->Click();
+    });
 }
 
 // Return and keypad Enter press the focused button at once, as a desktop
@@ -21,9 +21,3 @@ void BitBtnWidget::keyPressEvent(QKeyEvent* event)
     }
     QPushButton::keyPressEvent(event);
 }
-
-void BitBtnWidget::mousePressEvent(QMouseEvent* event) { MouseRouting::Press(control_, *event); }
-
-void BitBtnWidget::mouseMoveEvent(QMouseEvent* event) { MouseRouting::Move(*event); }
-
-void BitBtnWidget::mouseReleaseEvent(QMouseEvent* event) { MouseRouting::Release(control_, *event); }

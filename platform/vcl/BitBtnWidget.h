@@ -1,12 +1,11 @@
 #pragma once
 #include <QPushButton>
 
-#include "vcl/Controls.h"
 #include "vcl/WidgetControl.h"
 
 // The Qt push button behind a bit button: Qt draws it and reports its
 // keyboard clicks; the mouse reaches it as it reaches every control.
-class BitBtnWidget final : public QPushButton, public WidgetControl {
+class BitBtnWidget final : public ControlWidget<QPushButton> {
 public:
     explicit BitBtnWidget(TWinControl& control);
 
@@ -14,8 +13,4 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
-    void mousePressEvent(QMouseEvent* event) override;
-    void mouseDoubleClickEvent(QMouseEvent* event) override { mousePressEvent(event); }
-    void mouseMoveEvent(QMouseEvent* event) override;
-    void mouseReleaseEvent(QMouseEvent* event) override;
 };

@@ -23,14 +23,14 @@ TControl::TControl(TComponent* AOwner) : TComponent(AOwner)
 
 TControl::~TControl()
 {
-    MouseRouting::Forget(*this);
+    Departs();
     if (parent_ != nullptr) parent_->RemoveControl(this);
 }
 
 void TControl::SetParent(TWinControl* parent)
 {
     if (parent == parent_) return;
-    MouseRouting::EndPressWithin(*this);
+    Departs();
     if (parent_ != nullptr) parent_->RemoveControl(this);
     parent_ = parent;
     if (parent != nullptr) parent->InsertControl(this);
@@ -60,7 +60,7 @@ void TControl::SetAlign(TAlign align)
 void TControl::SetVisible(bool visible)
 {
     if (visible == visible_) return;
-    if (!visible) MouseRouting::EndPressWithin(*this);
+    if (!visible) Departs();
     visible_ = visible;
     VisibilityChanged();
     if (align_ != alNone && parent_ != nullptr) parent_->AlignControls();
@@ -95,6 +95,8 @@ const QtFont& TControl::DrawingFont() const
     if (drawingFont_ == nullptr) drawingFont_ = &QtFontOf(font_);
     return *drawingFont_;
 }
+
+void TControl::Departs() const { MouseRouting::EndPressWithin(*this); }
 
 void TControl::Paint(QPainter&) const {}
 

@@ -121,9 +121,13 @@ protected:
 
 private:
     friend class TWinControl;
-    friend class TGraphicControl;
     friend class BitBtnWidget;
     friend class MouseRouting;
+
+    // Every way a control leaves the place where the pointer found it passes
+    // here: freed, hidden or given another parent, itself or a control that
+    // holds it. A press held there ends.
+    void Departs() const;
 
     TWinControl* parent_ = nullptr;
     int left_ = 0;
@@ -139,12 +143,6 @@ private:
     mutable const QtFont* drawingFont_ = nullptr;
     AnsiString caption_;
     TPopupMenu* popupMenu_ = nullptr;
-    // A graphic control has asked this parent's window to repaint its
-    // bounds as they are, and the parent has not painted since (its paint
-    // count is still this): Qt has the rectangle pending, and asking again
-    // would only cost. A change of bounds or parent forgets it.
-    mutable const TWinControl* askedOf_ = nullptr;
-    mutable std::uint64_t askedAtPaint_ = 0;
 };
 
 // A control with a window of its own, which can hold others.
@@ -195,7 +193,9 @@ private:
     QWidget* widget_ = nullptr;
     std::vector<TControl*> controls_;
     bool aligning_ = false;
-    mutable std::uint64_t paintCount_ = 0;
+    // Drawn anew at every paint from one count for all windows, so that no
+    // two paints of any windows, freed ones included, share one.
+    mutable std::uint64_t paintStamp_;
 };
 
 // A control painted on its parent, with no window of its own.
@@ -209,12 +209,11 @@ protected:
     void ParentChanged() override { Invalidate(); }
 
 private:
-    // Its bounds repainted in its parent's window.
-    void AskRepaint() const
-    {
-        const TWinControl* parent = Parent();
-        if (askedOf_ == parent && askedAtPaint_ == parent->paintCount_) return;
-        AskRepaintAnew(*parent);
-    }
-    void AskRepaintAnew(const TWinControl& parent) const;
+    // Asks the parent's window to repaint the bounds, unless it was asked for
+    // them as they are and has not painted since.
+    void AskRepaint() const;
+
+    // The parent's paint stamp when the bounds were last asked for: Qt has the
+    // rectangle pending until that window paints.
+    mutable std::uint64_t askedAt_ = 0;
 };

@@ -11,10 +11,22 @@ bool FormWidget::event(QEvent* event)
     // A window manager frames a window after it is shown, and Qt learns of
     // the frame as the window moves or resizes.
     const QEvent::Type type = event->type();
-    if (type == QEvent::Show || type == QEvent::Move || type == QEvent::Resize) Form().FrameMayHaveChanged();
+    if ((type == QEvent::Show || type == QEvent::Move || type == QEvent::Resize) && Form() != nullptr) {
+        Form()->FrameMayHaveChanged();
+    }
     return handled;
 }
 
-void FormWidget::closeEvent(QCloseEvent* event) { Form().CloseRequested(*event); }
+void FormWidget::closeEvent(QCloseEvent* event)
+{
+    if (Form() != nullptr) {
+        Form()->CloseRequested(*event);
+    } else {
+        event->ignore();
+    }
+}
 
-void FormWidget::resizeEvent(QResizeEvent*) { Form().Resized(); }
+void FormWidget::resizeEvent(QResizeEvent*)
+{
+    if (Form() != nullptr) Form()->Resized();
+}

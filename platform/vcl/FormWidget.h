@@ -1,6 +1,6 @@
 #pragma once
-#include "vcl/WindowWidget.h"
 #include "vcl/Forms.h"
+#include "vcl/WindowWidget.h"
 
 // The window of a form. Every way of closing it arrives in closeEvent, which
 // leaves the decision to the form.
@@ -16,5 +16,6 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
-    TForm& Form() const { return static_cast<TForm&>(control_); }
+    // Null once the form is freed.
+    TForm* Form() const { return static_cast<TForm*>(control_); }
 };

@@ -3,13 +3,15 @@
 // A graphic control shows only through its parent's window: each change asks
 // the parent to repaint the rectangles it covered and covers. A drawing of a
 // month changes each day label several times over, so the control asks Qt
-// for its rectangle once until the parent paints.
+// for its rectangle once until the parent paints. A new parent has another
+// stamp, so a request made of the old one counts for nothing there.
 
-void TGraphicControl::AskRepaintAnew(const TWinControl& parent) const
+void TGraphicControl::AskRepaint() const
 {
+    const TWinControl& parent = *Parent();
+    if (askedAt_ == parent.paintStamp_) return;
     parent.InvalidateRect(BoundsRect());
-    askedOf_ = &parent;
-    askedAtPaint_ = parent.paintCount_;
+    askedAt_ = parent.paintStamp_;
 }
 
 void TGraphicControl::Invalidate() const
@@ -20,7 +22,7 @@ void TGraphicControl::Invalidate() const
 
 void TGraphicControl::BoundsChanged(const QRect& oldBounds)
 {
-    askedOf_ = nullptr;
+    askedAt_ = 0;
     if (Parent() == nullptr || !Visible()) return;
     Parent()->InvalidateRect(oldBounds);
     AskRepaint();

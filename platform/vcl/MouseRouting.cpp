@@ -52,14 +52,6 @@ bool LeftButtonUp(const QMouseEvent& event, bool isPress)
 
 }  // namespace
 
-TWinControl* WindowedControlOf(QWidget* widget)
-{
-    for (; widget != nullptr; widget = widget->parentWidget()) {
-        if (auto* carrier = dynamic_cast<WidgetControl*>(widget)) return &carrier->Control();
-    }
-    return nullptr;
-}
-
 void MouseRouting::Press(TWinControl& receiver, const QMouseEvent& event)
 {
     const std::optional<TMouseButton> button = ToMouseButton(event.button());
@@ -111,9 +103,9 @@ void MouseRouting::Release(TWinControl& receiver, const QMouseEvent& event)
     if (target != nullptr) target->ContextPopup(global);
 }
 
-void MouseRouting::EndPressHeldWithin(const TControl& control)
+void MouseRouting::EndPressWithin(const TControl& control)
 {
-    if (IsWithin(*holder_, control)) EndPress();
+    if (holder_ != nullptr && IsWithin(*holder_, control)) EndPress();
 }
 
 void MouseRouting::EndPress()
@@ -121,11 +113,4 @@ void MouseRouting::EndPress()
     TControl* target = std::exchange(holder_, nullptr);
     clickPending_ = false;
     if (target != nullptr) target->ShowHeldDown(false);
-}
-
-void MouseRouting::Forget(const TControl& control)
-{
-    if (holder_ != &control) return;
-    holder_ = nullptr;
-    clickPending_ = false;
 }

@@ -4,10 +4,20 @@
 #include <algorithm>
 
 #include "vcl/Controls.h"
-#include "vcl/MouseRouting.h"
+#include "vcl/WidgetControl.h"
+
+namespace {
+
+std::uint64_t NextPaintStamp()
+{
+    static std::uint64_t last = 0;
+    return ++last;
+}
+
+}  // namespace
 
 TWinControl::TWinControl(TComponent* AOwner, WidgetFactory makeWidget)
-    : TControl(AOwner), widget_(makeWidget(*this))
+    : TControl(AOwner), widget_(makeWidget(*this)), paintStamp_(NextPaintStamp())
 {
     // Qt gives a new child widget a size of its own; a control starts empty.
     widget_->setGeometry(0, 0, 0, 0);
@@ -16,16 +26,14 @@ TWinControl::TWinControl(TComponent* AOwner, WidgetFactory makeWidget)
 
 TWinControl::~TWinControl()
 {
-    // A control inside that holds the mouse stays, without its parent.
-    MouseRouting::Forget(*this);
-    MouseRouting::EndPressWithin(*this);
+    // While the children still have their parent and their windows.
+    Departs();
     // The children belong to their owners, which free them; their windows too.
     for (TControl* child : controls_) {
         child->parent_ = nullptr;
-        child->askedOf_ = nullptr;
         if (IsWindowed(*child)) static_cast<TWinControl*>(child)->widget_->setParent(nullptr);
     }
-    delete widget_;
+    dynamic_cast<WidgetControl&>(*widget_).ControlFreed();
 }
 
 QRect TWinControl::ClientRect() const { return widget_->rect(); }
@@ -71,14 +79,13 @@ void TWinControl::RemoveControl(TControl* control)
     if (found == controls_.end()) return;
     controls_.erase(found);
     if (!IsWindowed(*control) && control->visible_) InvalidateRect(control->BoundsRect());
-    control->askedOf_ = nullptr;
     if (control->align_ != alNone) AlignControls();
 }
 
 void TWinControl::PaintWindow(QPainter& painter, const QRegion& dirty) const
 {
     // Qt paints what it was asked to; whatever changes next is new to it.
-    ++paintCount_;
+    paintStamp_ = NextPaintStamp();
     Paint(painter);
     for (const TControl* child : controls_) {
         if (!child->visible_ || IsWindowed(*child)) continue;

@@ -8,6 +8,7 @@
 #include <memory>
 #include <ostream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "SampleForm.h"
@@ -168,5 +169,45 @@ TEST(PressCutShortByTheKeyboard, AnArrowHeldWhileSpaceOpensABoxComesUp)
     EXPECT_EQ(arrowClicks, 0);
     EXPECT_TRUE(ShowsAsDrawn(form));
 }
+
+// A handler may free the control it runs for, or the window that holds it,
+// on a right press as on a left one (the table above): Qt still has the
+// press to finish on that window, and follows it with a context menu event.
+struct Freeing {
+    const char* pressed;
+    const char* freed;
+};
+
+std::ostream& operator<<(std::ostream& out, const Freeing& f) { return out << f.pressed << " frees " << f.freed; }
+
+class RightPressFrees : public testing::TestWithParam<Freeing> {};
+
+TEST_P(RightPressFrees, AndTheProgramGoesOn)
+{
+    const Freeing& freeing = GetParam();
+    SampleForm form(nullptr);
+    ShowAndWait(form);
+    auto& pressed = *ObjectAs<TControl>(form.FindComponent(freeing.pressed));
+    TComponent* freed = form.FindComponent(freeing.freed);
+    const QPoint point = CentreOf(pressed);
+    pressed.OnMouseDown = [&](TObject*, TMouseButton, TShiftState, int, int) { delete std::exchange(freed, nullptr); };
+
+    PressAt(form, point, mbRight);
+    ReleaseAt(form, point, mbRight);
+    ProcessEvents();
+    ASSERT_EQ(freed, nullptr) << "the handler ran";
+    EXPECT_EQ(form.FindComponent(freeing.freed), nullptr);
+    EXPECT_TRUE(ShowsAsDrawn(form));
+    form.Log.clear();
+    ClickAt(form, CentreOf(*form.Opaque));
+    EXPECT_EQ(form.Log, (std::vector<std::string>{"Opaque left 15,10", "Opaque click"}));
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, RightPressFrees,
+                         testing::Values(Freeing{"Ok", "Ok"}, Freeing{"Header", "Header"},
+                                         Freeing{"Title", "Header"}),
+                         [](const testing::TestParamInfo<Freeing>& info) {
+                             return std::string(info.param.pressed) + "Frees" + info.param.freed;
+                         });
 
 }  // namespace
