@@ -9,15 +9,27 @@ BitBtnWidget::BitBtnWidget(TWinControl& control) : ControlWidget(control)
     });
 }
 
-// Return and keypad Enter press the focused button at once, as a desktop
-// dialog does; Qt would take them only in a dialog of its own. The key's
-// release does nothing, so a box that the press opened and the same key
-// closed stays closed.
+// A plain Return or keypad Enter presses the focused button at once, as a
+// desktop dialog does; Qt would take them only in a dialog of its own. With
+// Ctrl, Alt or Shift the key is not the button's. The key's release does
+// nothing, so a box that the press opened and the same key closed stays
+// closed.
 void BitBtnWidget::keyPressEvent(QKeyEvent* event)
 {
-    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+    const bool enterKey = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    if (enterKey && (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
         click();
         return;
     }
     QPushButton::keyPressEvent(event);
+}
+
+// Space clicks as it comes up. A click from the keyboard takes the button
+// from the mouse, so a mouse press that held it clicks no more as it ends.
+void BitBtnWidget::keyReleaseEvent(QKeyEvent* event)
+{
+    QPushButton::keyReleaseEvent(event);
+    if (control_ != nullptr && event->key() == Qt::Key_Space && !event->isAutoRepeat()) {
+        MouseRouting::EndPressWithin(*control_);
+    }
 }

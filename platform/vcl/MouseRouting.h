@@ -14,8 +14,9 @@ class TWinControl;
 //   to the control under the pointer at that moment; a right release opens
 //   that control's popup menu.
 // - A press can lose its release: a modal box opens, the window is hidden or
-//   iconified, a popup menu opens, the control is hidden, given another
-//   parent or freed, or Qt delivers the release elsewhere. The press then ends as a release outside the control would
+//   iconified, a popup menu opens, a key clicks the button, the control is
+//   hidden, given another parent or freed, or Qt delivers the release
+//   elsewhere. The press then ends as a release outside the control would
 //   end it: the control comes up, and nothing clicks.
 class MouseRouting {
 public:

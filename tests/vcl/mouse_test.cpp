@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QMenu>
+#include <QPushButton>
 #include <QTest>
 #include <QWindow>
 #include <algorithm>
@@ -108,6 +109,39 @@ TEST_F(MouseInput, ReturnEnterAndSpacePressTheFocusedPushButton)
         QTest::keyRelease(WindowOf(*form), k.key, k.modifiers);
         EXPECT_EQ(form->Log, std::vector<std::string>{"Ok click"}) << "key " << k.key;
     }
+}
+
+// Return and Enter with Ctrl, Alt or Shift are other keys, not the button's.
+TEST_F(MouseInput, OnlyAPlainReturnOrEnterPressesTheFocusedPushButton)
+{
+    ASSERT_TRUE(FocusAndWait(*form->Ok));
+    const struct {
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+    } keys[] = {
+        {Qt::Key_Return, Qt::ControlModifier},
+        {Qt::Key_Return, Qt::AltModifier},
+        {Qt::Key_Return, Qt::ShiftModifier},
+        {Qt::Key_Enter, Qt::KeypadModifier | Qt::ControlModifier},
+        {Qt::Key_Enter, Qt::KeypadModifier | Qt::AltModifier},
+    };
+    for (const auto& k : keys) {
+        QTest::keyClick(WindowOf(*form), k.key, k.modifiers);
+        EXPECT_EQ(form->Log, std::vector<std::string>{}) << "key " << k.key << " with " << k.modifiers.toInt();
+    }
+}
+
+// Space tapped while the mouse holds the button down clicks it; the mouse's
+// release afterwards clicks no more.
+TEST_F(MouseInput, SpaceWhileTheMouseHoldsTheButtonClicksItOnce)
+{
+    ASSERT_TRUE(FocusAndWait(*form->Ok));
+    const QPoint point = CentreOf(*form->Ok);
+    PressAt(*form, point);
+    QTest::keyClick(WindowOf(*form), Qt::Key_Space);
+    ReleaseAt(*form, point);
+    EXPECT_EQ(form->Log, (std::vector<std::string>{"Ok left 50,20", "Ok click"}));
+    EXPECT_FALSE(static_cast<QPushButton*>(form->Ok->Widget())->isDown());
 }
 
 TEST_F(MouseInput, AReleaseElsewhereMakesNoClick)
