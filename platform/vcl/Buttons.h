@@ -38,8 +38,6 @@ public:
 
     TBitmap& Glyph() { return glyph_; }
     const TBitmap& Glyph() const { return glyph_; }
-    int TabOrder() const { return tabOrder_; }
-    void SetTabOrder(int tabOrder) { tabOrder_ = tabOrder; }
 
 protected:
     void CaptionChanged() override;
@@ -51,5 +49,4 @@ private:
     void GlyphChanged();
 
     TBitmap glyph_;
-    int tabOrder_ = 0;
 };

@@ -156,6 +156,13 @@ public:
     // Its window.
     QWidget* Widget() const { return widget_; }
 
+    // Its place in the parent's order of Tab, from 0. A new child comes
+    // last; taking another place moves the others up or down one, and a place
+    // past the end is the last. Without a parent there is no order: -1, and
+    // setting it does nothing.
+    int TabOrder() const;
+    void SetTabOrder(int tabOrder);
+
     // Asks for a repaint of a rectangle of this control: where a graphic
     // child changed.
     void InvalidateRect(const QRect& rect) const;
@@ -187,11 +194,16 @@ private:
     void PaintWindow(QPainter& painter, const QRegion& dirty) const;
     void InsertControl(TControl* control);
     void RemoveControl(TControl* control);
+    // Qt's focus chain of the whole window, in the windows' orders of Tab.
+    void OrderFocusChain();
+    void AppendFocusables(std::vector<QWidget*>& chain) const;
     // Windowed children have windows of their own: Qt paints them and hands them their input.
     static bool IsWindowed(const TControl& control) { return dynamic_cast<const TWinControl*>(&control) != nullptr; }
 
     QWidget* widget_ = nullptr;
     std::vector<TControl*> controls_;
+    // The windowed children in their order of Tab.
+    std::vector<TWinControl*> tabList_;
     bool aligning_ = false;
     // Drawn anew at every paint from one count for all windows, so that no
     // two paints of any windows, freed ones included, share one.

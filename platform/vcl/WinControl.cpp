@@ -58,6 +58,7 @@ void TWinControl::ParentChanged()
     widget_->setParent(Parent() != nullptr ? Parent()->widget_ : nullptr);
     ApplyGeometry();
     ApplyVisibility();
+    OrderFocusChain();
 }
 
 void TWinControl::ApplyGeometry()
@@ -70,6 +71,7 @@ void TWinControl::ApplyVisibility() { widget_->setVisible(Visible() && Parent() 
 void TWinControl::InsertControl(TControl* control)
 {
     controls_.push_back(control);
+    if (IsWindowed(*control)) tabList_.push_back(static_cast<TWinControl*>(control));
     if (control->align_ != alNone) AlignControls();
 }
 
@@ -78,7 +80,11 @@ void TWinControl::RemoveControl(TControl* control)
     const auto found = std::find(controls_.begin(), controls_.end(), control);
     if (found == controls_.end()) return;
     controls_.erase(found);
-    if (!IsWindowed(*control) && control->visible_) InvalidateRect(control->BoundsRect());
+    if (IsWindowed(*control)) {
+        std::erase(tabList_, control);
+    } else if (control->visible_) {
+        InvalidateRect(control->BoundsRect());
+    }
     if (control->align_ != alNone) AlignControls();
 }
 
@@ -141,4 +147,38 @@ TControl* TWinControl::ControlAt(QPoint position)
         if (child->visible_ && !IsWindowed(*child) && child->BoundsRect().contains(position)) return child;
     }
     return this;
+}
+
+int TWinControl::TabOrder() const
+{
+    if (Parent() == nullptr) return -1;
+    const std::vector<TWinControl*>& list = Parent()->tabList_;
+    return static_cast<int>(std::find(list.begin(), list.end(), this) - list.begin());
+}
+
+void TWinControl::SetTabOrder(int tabOrder)
+{
+    const int current = TabOrder();
+    if (current < 0) return;
+    std::vector<TWinControl*>& list = Parent()->tabList_;
+    const int place = std::clamp(tabOrder, 0, static_cast<int>(list.size()) - 1);
+    if (place == current) return;
+    list.erase(list.begin() + current);
+    list.insert(list.begin() + place, this);
+    OrderFocusChain();
+}
+
+void TWinControl::OrderFocusChain()
+{
+    const TWinControl* root = this;
+    while (root->Parent() != nullptr) root = root->Parent();
+    std::vector<QWidget*> chain;
+    root->AppendFocusables(chain);
+    for (std::size_t i = 1; i < chain.size(); ++i) QWidget::setTabOrder(chain[i - 1], chain[i]);
+}
+
+void TWinControl::AppendFocusables(std::vector<QWidget*>& chain) const
+{
+    if (widget_->focusPolicy() & Qt::TabFocus) chain.push_back(widget_);
+    for (const TWinControl* child : tabList_) child->AppendFocusables(chain);
 }

@@ -266,4 +266,33 @@ TEST_F(MouseInput, ChoosingAnItemReachesItsOnClickWithTheItemAsSender)
     }
 }
 
+// Tab follows each parent's order of Tab, not the order the buttons were made
+// in; a place past the end is the last, and the others make room.
+TEST_F(MouseInput, TabFollowsTheTabOrder)
+{
+    TBitBtn* made[3];
+    for (int i = 0; i < 3; ++i) {
+        made[i] = new TBitBtn(form.get());
+        made[i]->SetName("Made" + std::to_string(i));
+        made[i]->SetParent(form->Body);
+        made[i]->SetBounds(10 + 70 * i, 120, 60, 30);
+    }
+    EXPECT_EQ(made[2]->TabOrder(), 2) << "a new button comes last";
+    made[2]->SetTabOrder(0);
+    made[0]->SetTabOrder(7);
+    // The window's order: the header's button, then the body's.
+    const TWinControl* const expected[] = {made[2], made[1], made[0], form->Ok, made[2]};
+    EXPECT_EQ(made[2]->TabOrder(), 0);
+    EXPECT_EQ(made[1]->TabOrder(), 1);
+    EXPECT_EQ(made[0]->TabOrder(), 2);
+    ASSERT_TRUE(FocusAndWait(*expected[0]));
+    for (std::size_t i = 1; i < std::size(expected); ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        EXPECT_TRUE(expected[i]->Widget()->hasFocus()) << "Tab " << i << " should reach " << expected[i]->Name();
+    }
+    TBitBtn loose(nullptr);
+    loose.SetTabOrder(3);
+    EXPECT_EQ(loose.TabOrder(), -1) << "without a parent there is no order";
+}
+
 }  // namespace
