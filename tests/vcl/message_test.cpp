@@ -50,6 +50,17 @@ TEST(MessageBox, TheTitleTakesTheExecutablesNameInTheProgramsCodePage)
     EXPECT_EQ(application.Title(), Cp950FromUtf8("農曆月曆"));
 }
 
+TEST(MessageBox, TheTitleKeepsWhatTheProgramsCodePageHasOfTheExecutablesName)
+{
+    const QString saved = QCoreApplication::applicationName();
+    QCoreApplication::setApplicationName(QStringLiteral("农历月曆"));
+    std::unique_ptr<TApplication> application;
+    EXPECT_NO_THROW(application = std::make_unique<TApplication>(nullptr));
+    QCoreApplication::setApplicationName(saved);
+    ASSERT_NE(application, nullptr);
+    EXPECT_EQ(application->Title(), "??" + Cp950FromUtf8("月曆"));
+}
+
 // Return closes the box that Return on the focused button opened; the key's
 // release then lands on that button, which has the focus again, and must not
 // open the box once more.
