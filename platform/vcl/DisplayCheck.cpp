@@ -14,12 +14,18 @@ bool IsSet(const char* name)
 
 }  // namespace
 
-std::optional<std::string> MissingDisplay()
+DisplayCheck::DisplayCheck()
 {
-    if (IsSet("QT_QPA_PLATFORM") || IsSet("WAYLAND_DISPLAY")) return std::nullopt;
-    if (!IsSet("DISPLAY")) return "DISPLAY is not set";
-    Display* display = XOpenDisplay(nullptr);
-    if (display == nullptr) return "cannot connect to the X display " + std::string(std::getenv("DISPLAY"));
-    XCloseDisplay(display);
-    return std::nullopt;
+    if (IsSet("QT_QPA_PLATFORM") || IsSet("WAYLAND_DISPLAY")) return;
+    if (!IsSet("DISPLAY")) {
+        missing = "DISPLAY is not set";
+        return;
+    }
+    connection = XOpenDisplay(nullptr);
+    if (connection == nullptr) missing = "cannot connect to the X display " + std::string(std::getenv("DISPLAY"));
+}
+
+DisplayCheck::~DisplayCheck()
+{
+    if (connection != nullptr) XCloseDisplay(connection);
 }

@@ -2,8 +2,27 @@
 #include <optional>
 #include <string>
 
+struct _XDisplay;  // Xlib's Display
+
 // Unless QT_QPA_PLATFORM chooses another platform (or a Wayland display is
 // there for Qt to find), Qt draws on the X display that DISPLAY names and
 // aborts when it cannot reach it. This tells beforehand: why there is no
 // display to draw on, or nothing when there is one.
-std::optional<std::string> MissingDisplay();
+//
+// The connection made to find out stays open until the check is destroyed,
+// which must come after Qt has connected: were the program the server's only
+// client, closing it would make the server reset, or end under -terminate,
+// just as Qt connects.
+class DisplayCheck {
+public:
+    DisplayCheck();
+    ~DisplayCheck();
+    DisplayCheck(const DisplayCheck&) = delete;
+    DisplayCheck& operator=(const DisplayCheck&) = delete;
+
+    const std::optional<std::string>& Missing() const { return missing; }
+
+private:
+    std::optional<std::string> missing;
+    _XDisplay* connection = nullptr;
+};

@@ -5,12 +5,40 @@
 # cancels. The program must then end by itself with status 0. Its outer size
 # is 935 x 517, with or without a window manager drawing a frame around it,
 # and the command line given to it changes nothing.
-#   real_window_test.sh PROGRAM [--window-manager]
+#   real_window_test.sh PROGRAM [--window-manager | --terminate] [--name NAME TITLE]
+# --window-manager  openbox frames the windows.
+# --terminate       the server ends with its last client, and the program is
+#                   its first: nothing else connects before the program has.
+# --name NAME TITLE the program is started under the file name NAME, and its
+#                   message box must be titled TITLE. Without it the program
+#                   keeps its own name, and the box takes that as its title.
 set -euo pipefail
 
 program=$(readlink -f "$1")
-with_window_manager=${2:-}
-title=$(basename "$program")  # the message box's title: the program sets none of its own
+shift
+with_window_manager=
+terminate=
+name=$(basename "$program")
+title=$name  # the message box's title: the program sets none of its own
+while [ $# -gt 0 ]; do
+    case $1 in
+        --window-manager) with_window_manager=yes ;;
+        --terminate) terminate=yes ;;
+        --name)
+            [ $# -ge 3 ] || { echo "real window test: --name needs NAME and TITLE" >&2; exit 2; }
+            name=$2 title=$3
+            shift 2
+            ;;
+        *) echo "real window test: unknown option $1" >&2; exit 2 ;;
+    esac
+    shift
+done
+if [ -n "$with_window_manager" ] && [ -n "$terminate" ]; then
+    echo "real window test: with --terminate the program is the first client, before any window manager" >&2
+    exit 2
+fi
+# xdotool takes names as extended regular expressions.
+title_pattern="^$(printf '%s' "$title" | sed 's/[][\\.*^$?+(){}|]/\\&/g')\$"
 
 # Window-relative positions: the calendar stands at (224, 14) in the window.
 day_cell=(259 245)        # cell 15, the first of the third row: a day in every month
@@ -68,6 +96,9 @@ wait_until() {
 xvfb_ready_or_gone() { [ -s "$work/ready" ] || ! running "$xvfb_pid"; }
 
 # Starts Xvfb on the first display that is free, with a cookie of our own.
+# With --terminate it ends with its last client and logs the clients it lets in.
+xvfb_options=()
+[ -n "$terminate" ] && xvfb_options=(-terminate -audit 2)
 start_xvfb() {
     export XAUTHORITY="$work/Xauthority"
     : >"$XAUTHORITY"
@@ -76,7 +107,7 @@ start_xvfb() {
         if [ -e "/tmp/.X$display-lock" ] || [ -e "/tmp/.X11-unix/X$display" ]; then continue; fi
         xauth -q -f "$XAUTHORITY" add ":$display" . "$(od -An -N16 -tx1 /dev/urandom | tr -d ' \n')"
         : >"$work/ready"
-        Xvfb ":$display" -auth "$XAUTHORITY" -nolisten tcp -screen 0 1280x1024x24 -displayfd 3 \
+        Xvfb ":$display" -auth "$XAUTHORITY" -nolisten tcp -screen 0 1280x1024x24 -displayfd 3 "${xvfb_options[@]}" \
             3>"$work/ready" >"$work/xvfb.log" 2>&1 &
         xvfb_pid=$!
         wait_until 30 xvfb_ready_or_gone || fail "Xvfb on :$display did not start"
@@ -96,7 +127,7 @@ click_at() {  # click_at WINDOW X Y
 }
 
 message_box() {  # prints the id of a shown window with the program's title
-    xdotool search --onlyvisible --name "^${title}\$" 2>/dev/null | head -n 1
+    xdotool search --onlyvisible --name "$title_pattern" 2>/dev/null | head -n 1
 }
 
 no_message_box() { [ -z "$(message_box)" ]; }
@@ -115,24 +146,45 @@ frame_extents() {
 inside_size() { xwininfo -id "$1" | awk '/Width:/ {w=$2} /Height:/ {h=$2} END {print w, h}'; }
 
 start_xvfb
-if [ "$with_window_manager" = --window-manager ]; then
+if [ -n "$with_window_manager" ]; then
     openbox --sm-disable >"$work/wm.log" 2>&1 &
     wm_pid=$!
     wait_until 30 wm_ready || fail "the window manager did not start"
 fi
 
-export QT_QPA_PLATFORM=xcb XDG_RUNTIME_DIR="$work/runtime"
+# Qt finds the X display by itself, as on a desktop, once the program has
+# checked that there is one.
+unset QT_QPA_PLATFORM WAYLAND_DISPLAY XDG_SESSION_TYPE
+export XDG_RUNTIME_DIR="$work/runtime"
 mkdir -m 700 "$XDG_RUNTIME_DIR"
 # The private display has no desktop session; keep the program off the
 # user's session bus, and from libdbus' attempt to start one, which leaks.
 export DBUS_SESSION_BUS_ADDRESS="unix:path=$work/no-session-bus"
+# The program knows itself by the name it is started under.
+ln -s "$program" "$work/$name"
 # Arguments Qt would act on: they must not reach it.
-"$program" -platform offscreen -geometry 300x200+5+5 -reverse >"$work/program.log" 2>&1 &
+"$work/$name" -platform offscreen -geometry 300x200+5+5 -reverse >"$work/program.log" 2>&1 &
 program_pid=$!
 
-window=$(timeout "$start_seconds" xdotool search --sync --onlyvisible --name '^Form1$' | head -n 1) ||
-    fail "the window Form1 did not appear"
-[ -n "$window" ] || fail "the window Form1 did not appear"
+# The process id of the first client the server let in, once there is one.
+first_client() { sed -n 's/.* client [0-9]* connected from .*pid=\([0-9]*\).*/\1/p' "$work/xvfb.log" | head -n 1; }
+connected_or_ended() { [ -n "$(first_client)" ] || program_ended; }
+if [ -n "$terminate" ]; then
+    wait_until "$start_seconds" connected_or_ended || fail "the program did not connect to the X server"
+    [ "$(first_client)" = "$program_pid" ] ||
+        fail "the X server's first client was process '$(first_client)', not the program ($program_pid)"
+fi
+
+main_window() { xdotool search --onlyvisible --name '^Form1$' 2>/dev/null | head -n 1; }
+shown_or_ended() { [ -n "$(main_window)" ] || program_ended; }
+wait_until "$start_seconds" shown_or_ended || fail "the window Form1 did not appear"
+if program_ended; then
+    status=0
+    wait "$program_pid" || status=$?
+    program_pid=
+    fail "the program ended with status $status before its window appeared"
+fi
+window=$(main_window)
 no_message_box || fail "a message box was open before the confirm button was pressed"
 
 outer_size() {
@@ -151,7 +203,7 @@ fi
 
 click_at "$window" "${day_cell[@]}"
 click_at "$window" "${confirm_button[@]}"
-box=$(timeout "$step_seconds" xdotool search --sync --onlyvisible --name "^${title}\$" | head -n 1) ||
+box=$(timeout "$step_seconds" xdotool search --sync --onlyvisible --name "$title_pattern" | head -n 1) ||
     fail "no message box appeared after the confirm button"
 if [ -z "$box" ] || [ "$box" = "$window" ]; then fail "no message box of its own appeared"; fi
 running "$program_pid" || fail "the program ended on confirm"
@@ -185,7 +237,7 @@ dismiss_with_return
 
 # "確 定" keeps the focus: Return on the window presses it.
 xdotool windowfocus --sync "$window" key Return
-box=$(timeout "$step_seconds" xdotool search --sync --onlyvisible --name "^${title}\$" | head -n 1) ||
+box=$(timeout "$step_seconds" xdotool search --sync --onlyvisible --name "$title_pattern" | head -n 1) ||
     fail "no message box appeared after Return on the confirm button"
 dismiss_with_return
 

@@ -3,7 +3,6 @@
 #include <QPoint>
 #include <QtGlobal>
 
-#include <chrono>
 #include <cstdlib>
 #include <deque>
 #include <iostream>
@@ -38,6 +37,11 @@ namespace {
 
 constexpr std::uint32_t kDefaultSeed = 20161108;
 constexpr std::size_t kEventsShownOnFailure = 25;
+// The screen is compared with a fresh drawing of the window after every tenth
+// event and after the last, so that one seed checks the same events on every
+// machine: 2,000 comparisons in 20,000 events (500 in the sanitize build's
+// 5,000), about a third of the run's time.
+constexpr int kEventsPerComparison = 10;
 
 // CALENDAR_STRESS_SEED replays or explores another run.
 std::uint32_t Seed()
@@ -135,10 +139,6 @@ TEST_F(RandomUse, EveryEventLeavesTheWindowShowingTheChosenDayOfTheMonthOnShow)
     std::deque<std::string> recent;
     ExpectShows(*form->fram_Calendar, model);
 
-    // The screen is compared with a fresh drawing of the window whenever that
-    // has so far taken less than a quarter of the run, and after the last event.
-    const auto runStart = std::chrono::steady_clock::now();
-    std::chrono::steady_clock::duration comparing{};
     int comparisons = 0;
     for (int n = 1; n <= STRESS_EVENT_COUNT && !HasFailure(); ++n) {
         const UserEvent event = RandomEvent(random);
@@ -147,10 +147,8 @@ TEST_F(RandomUse, EveryEventLeavesTheWindowShowingTheChosenDayOfTheMonthOnShow)
         Deliver(*form, event);
         model.Apply(event);
         ExpectShows(*form->fram_Calendar, model);
-        const auto now = std::chrono::steady_clock::now();
-        if (n == STRESS_EVENT_COUNT || comparing * 4 < now - runStart) {
+        if (n % kEventsPerComparison == 0 || n == STRESS_EVENT_COUNT) {
             EXPECT_TRUE(ShowsAsDrawn(*form)) << "the window shows what it showed before a repaint was lost";
-            comparing += std::chrono::steady_clock::now() - now;
             ++comparisons;
         }
     }
