@@ -189,7 +189,6 @@ private:
     friend class TControl;
     friend class TGraphicControl;
     friend class WindowWidget;
-    friend class MouseRouting;
     // From the window: paints this control, then its graphic children.
     void PaintWindow(QPainter& painter, const QRegion& dirty) const;
     void InsertControl(TControl* control);

@@ -18,14 +18,14 @@ DisplayCheck::DisplayCheck()
 {
     if (IsSet("QT_QPA_PLATFORM") || IsSet("WAYLAND_DISPLAY")) return;
     if (!IsSet("DISPLAY")) {
-        missing = "DISPLAY is not set";
+        missing_ = "DISPLAY is not set";
         return;
     }
-    connection = XOpenDisplay(nullptr);
-    if (connection == nullptr) missing = "cannot connect to the X display " + std::string(std::getenv("DISPLAY"));
+    connection_ = XOpenDisplay(nullptr);
+    if (connection_ == nullptr) missing_ = "cannot connect to the X display " + std::string(std::getenv("DISPLAY"));
 }
 
 DisplayCheck::~DisplayCheck()
 {
-    if (connection != nullptr) XCloseDisplay(connection);
+    if (connection_ != nullptr) XCloseDisplay(connection_);
 }

@@ -20,9 +20,9 @@ public:
     DisplayCheck(const DisplayCheck&) = delete;
     DisplayCheck& operator=(const DisplayCheck&) = delete;
 
-    const std::optional<std::string>& Missing() const { return missing; }
+    const std::optional<std::string>& Missing() const { return missing_; }
 
 private:
-    std::optional<std::string> missing;
-    _XDisplay* connection = nullptr;
+    std::optional<std::string> missing_;
+    _XDisplay* connection_ = nullptr;
 };

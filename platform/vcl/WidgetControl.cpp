@@ -5,13 +5,12 @@
 void WidgetControl::ControlFreed()
 {
     control_ = nullptr;
-    QWidget& widget = Widget();
     if (delivering_ == 0) {
         delete this;
         return;
     }
-    widget.hide();
-    widget.deleteLater();
+    Widget().hide();
+    Widget().deleteLater();
 }
 
 TWinControl* WindowedControlOf(QWidget* widget)

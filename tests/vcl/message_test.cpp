@@ -41,24 +41,26 @@ TEST(MessageBox, ShowsTheTextUnderTheApplicationsTitleAndReturnsWhenDismissed)
 
 TEST(MessageBox, TheDefaultTitleIsTheExecutablesName) { EXPECT_EQ(Application->Title(), "vcl_tests"); }
 
+// The title is the executable's name in the program's code page, a '?' for
+// each character that code page lacks.
 TEST(MessageBox, TheTitleTakesTheExecutablesNameInTheProgramsCodePage)
 {
+    const struct {
+        QString name;
+        AnsiString title;
+    } cases[] = {
+        {QStringLiteral("農曆月曆"), Cp950FromUtf8("農曆月曆")},
+        {QStringLiteral("农历月曆"), "??" + Cp950FromUtf8("月曆")},
+    };
     const QString saved = QCoreApplication::applicationName();
-    QCoreApplication::setApplicationName(QStringLiteral("農曆月曆"));
-    const TApplication application(nullptr);
-    QCoreApplication::setApplicationName(saved);
-    EXPECT_EQ(application.Title(), Cp950FromUtf8("農曆月曆"));
-}
-
-TEST(MessageBox, TheTitleKeepsWhatTheProgramsCodePageHasOfTheExecutablesName)
-{
-    const QString saved = QCoreApplication::applicationName();
-    QCoreApplication::setApplicationName(QStringLiteral("农历月曆"));
-    std::unique_ptr<TApplication> application;
-    EXPECT_NO_THROW(application = std::make_unique<TApplication>(nullptr));
-    QCoreApplication::setApplicationName(saved);
-    ASSERT_NE(application, nullptr);
-    EXPECT_EQ(application->Title(), "??" + Cp950FromUtf8("月曆"));
+    for (const auto& c : cases) {
+        QCoreApplication::setApplicationName(c.name);
+        std::unique_ptr<TApplication> application;
+        EXPECT_NO_THROW(application = std::make_unique<TApplication>(nullptr));
+        QCoreApplication::setApplicationName(saved);
+        ASSERT_NE(application, nullptr);
+        EXPECT_EQ(application->Title(), c.title) << c.name.toStdString();
+    }
 }
 
 // Return closes the box that Return on the focused button opened; the key's
