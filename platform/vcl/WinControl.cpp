@@ -28,6 +28,10 @@ TWinControl::~TWinControl()
 {
     // While the children still have their parent and their windows.
     Departs();
+    // While this is still a windowed control, which the parent keeps in its
+    // order of Tab too.
+    if (Parent() != nullptr) Parent()->RemoveControl(this);
+    parent_ = nullptr;
     // The children belong to their owners, which free them; their windows too.
     for (TControl* child : controls_) {
         child->parent_ = nullptr;
@@ -153,7 +157,8 @@ int TWinControl::TabOrder() const
 {
     if (Parent() == nullptr) return -1;
     const std::vector<TWinControl*>& list = Parent()->tabList_;
-    return static_cast<int>(std::find(list.begin(), list.end(), this) - list.begin());
+    const auto found = std::find(list.begin(), list.end(), this);
+    return found == list.end() ? -1 : static_cast<int>(found - list.begin());
 }
 
 void TWinControl::SetTabOrder(int tabOrder)
