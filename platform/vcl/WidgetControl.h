@@ -17,20 +17,29 @@ public:
     // Null once the control is freed and the widget waits to go.
     TWinControl* Control() const { return control_; }
 
-    // The control is being freed. Its widget goes at once, unless Qt is
-    // delivering an event to one of the program's widgets: Qt goes on with
-    // that event, and with the window it came to, after the handler that
-    // freed the control (a right press, say, is followed by a context menu
-    // event), so the widget is hidden and goes once Qt is done.
+    // The control is being freed. Its widget goes at once while Qt delivers
+    // no event to the program's widgets. Otherwise the widget is cut off
+    // from the control and hidden, and handed to Qt to delete as the
+    // outermost delivery ends: from the event loop that made that delivery,
+    // once Qt is done with the event too (a right press, say, is followed by
+    // a context menu event to the same widget). So no handler is inside the
+    // widget when it goes, even one that opened a box with a loop of its own.
     void ControlFreed();
 
 protected:
     virtual QWidget& Widget() = 0;
 
+    // Counts one delivery of Qt's to the program's widgets while it lasts,
+    // an exception's way out included.
+    class Delivery {
+    public:
+        Delivery();
+        ~Delivery();
+        Delivery(const Delivery&) = delete;
+        Delivery& operator=(const Delivery&) = delete;
+    };
+
     TWinControl* control_;
-    // The events Qt is delivering to the program's widgets now, nested ones
-    // included.
-    static inline int delivering_ = 0;
 };
 
 // The windowed control whose widget is this one or holds it, or null.
@@ -53,10 +62,8 @@ protected:
         if (control_ != nullptr && (type == QEvent::WindowBlocked || type == QEvent::Hide)) {
             MouseRouting::EndPressWithin(*control_);
         }
-        ++delivering_;
-        const bool handled = QtWidget::event(event);
-        --delivering_;
-        return handled;
+        const Delivery delivery;
+        return QtWidget::event(event);
     }
 
     void mousePressEvent(QMouseEvent* event) override
