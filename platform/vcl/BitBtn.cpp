@@ -41,7 +41,7 @@ void TBitBtn::GlyphChanged()
     // Called before the caller changes the picture; the change shows once the
     // event loop runs again.
     QMetaObject::invokeMethod(
-        Widget(),
+        &context_,
         [this] {
             // Read-only: writable access would announce a change once more.
             const TBitmap& glyph = glyph_;

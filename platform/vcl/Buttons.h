@@ -1,5 +1,6 @@
 #pragma once
 #include "vcl/Controls.h"
+#include "vcl/QtContext.h"
 
 enum TButtonLayout { blGlyphLeft, blGlyphRight, blGlyphTop, blGlyphBottom };
 
@@ -49,4 +50,5 @@ private:
     void GlyphChanged();
 
     TBitmap glyph_;
+    QtContext context_;
 };

@@ -1,7 +1,5 @@
 #include <QCloseEvent>
-#include <QCoreApplication>
 #include <QPainter>
-#include <QPointer>
 #include <QTimer>
 #include <QWidget>
 #include <algorithm>
@@ -83,10 +81,7 @@ void TForm::CloseRequested(QCloseEvent& event)
     case caFree: {
         SetVisible(false);
         // Freed from the event loop, once the close has unwound.
-        const QPointer<QWidget> alive = Widget();
-        QTimer::singleShot(0, QCoreApplication::instance(), [this, alive] {
-            if (alive) delete this;
-        });
+        QTimer::singleShot(0, &context_, [this] { delete this; });
         break;
     }
     default: SetVisible(false); break;  // caHide

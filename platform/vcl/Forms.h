@@ -6,6 +6,7 @@
 
 #include "rtl/AnsiString.h"
 #include "vcl/Controls.h"
+#include "vcl/QtContext.h"
 
 class QCloseEvent;
 
@@ -51,6 +52,8 @@ private:
 
     // What the frame adds to the inside, as last seen.
     QSize frameExtra_;
+    // A release that is pending goes with the form: freeing it before is safe.
+    QtContext context_;
 };
 
 class TApplication : public TComponent {

@@ -6,6 +6,7 @@
 #include "rtl/AnsiString.h"
 #include "vcl/Component.h"
 #include "vcl/Events.h"
+#include "vcl/QtContext.h"
 
 class QMenu;
 
@@ -38,6 +39,7 @@ public:
     TMenuItem* Parent() const { return parent_; }
 
 private:
+    friend class TPopupMenu;
     void Remove(TMenuItem* item);
 
     AnsiString caption_;
@@ -46,6 +48,8 @@ private:
     TShortCut shortCut_ = 0;
     std::vector<TMenuItem*> items_;
     TMenuItem* parent_ = nullptr;
+    // Choosing it in a menu that is open reaches it only while it lives.
+    QtContext context_;
 };
 
 // A menu item without an owner, ready to append.
@@ -73,6 +77,9 @@ public:
     QMenu* Menu() const { return menu_; }
 
 private:
+    // The Qt menu mirrors the items as they are when it opens.
+    static void AddItems(QMenu& menu, const TMenuItem& parent);
+
     std::unique_ptr<TMenuItem> items_;
     TMenuAutoFlag autoHotkeys_ = maAutomatic;
     QMenu* menu_ = nullptr;

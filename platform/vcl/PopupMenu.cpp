@@ -12,8 +12,9 @@ QString MenuText(const TMenuItem& item)
     return ToQString(item.Caption()).replace(QLatin1Char('&'), QStringLiteral("&&"));
 }
 
-// The Qt menu mirrors the items as they are when it opens.
-void AddItems(QMenu& menu, const TMenuItem& parent)
+}  // namespace
+
+void TPopupMenu::AddItems(QMenu& menu, const TMenuItem& parent)
 {
     for (int i = 0; i < parent.Count(); ++i) {
         TMenuItem* item = parent.Items(i);
@@ -27,11 +28,9 @@ void AddItems(QMenu& menu, const TMenuItem& parent)
         action->setEnabled(item->Enabled());
         action->setCheckable(item->Checked());
         action->setChecked(item->Checked());
-        QObject::connect(action, &QAction::triggered, action, [item] { item->Click(); });
+        QObject::connect(action, &QAction::triggered, &item->context_, [item] { item->Click(); });
     }
 }
-
-}  // namespace
 
 TPopupMenu::TPopupMenu(TComponent* AOwner) : TComponent(AOwner), items_(std::make_unique<TMenuItem>(nullptr)) {}
 

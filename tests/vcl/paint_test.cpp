@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
 #include <QFontMetrics>
 #include <QEvent>
 #include <QImage>
@@ -345,7 +346,7 @@ TEST_F(Painting, AGraphicControlPaintsOnlyWithinItsBounds)
     EXPECT_EQ(ink.maxX, 99) << "the label ends at 100";
 }
 
-// Counts the queued calls a widget receives.
+// Counts the queued calls made in the program, whatever object they are for.
 class QueuedCalls : public QObject {
 public:
     int count = 0;
@@ -360,8 +361,9 @@ protected:
 
 TEST_F(Painting, AGlyphChangeIsTakenUpOnce)
 {
+    ProcessEvents();
     QueuedCalls calls;
-    form->Ok->Widget()->installEventFilter(&calls);
+    QCoreApplication::instance()->installEventFilter(&calls);
     TBitmap picture = form->Ok->Glyph();
     picture.Image().setPixel(0, 0, qRgb(0, 0, 255));
     form->Ok->Glyph() = picture;
