@@ -4,6 +4,15 @@
 #include "vcl/DisplayCheck.h"
 #include "vcl/Startup.h"
 
+namespace {
+
+void ReportNoDisplay(const char* reason)
+{
+    std::fprintf(stderr, "lunar-calendar needs a graphical display to show its window: %s\n", reason);
+}
+
+}  // namespace
+
 // The program takes no command line; it needs a display to show its window.
 int main(int, char** argv)
 {
@@ -11,11 +20,10 @@ int main(int, char** argv)
         // Held until Qt has a connection of its own.
         const DisplayCheck display;
         if (display.Missing()) {
-            std::fprintf(stderr, "lunar-calendar needs a graphical display to show its window: %s\n",
-                         display.Missing()->c_str());
+            ReportNoDisplay(display.Missing()->c_str());
             return 1;
         }
-        StartVcl(argv[0]);
+        StartVcl(argv[0], &ReportNoDisplay);
     }
     ProgramBlock();
     return 0;

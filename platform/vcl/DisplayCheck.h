@@ -7,7 +7,8 @@ struct _XDisplay;  // Xlib's Display
 // Unless QT_QPA_PLATFORM chooses another platform (or a Wayland display is
 // there for Qt to find), Qt draws on the X display that DISPLAY names and
 // aborts when it cannot reach it. This tells beforehand: why there is no
-// display to draw on, or nothing when there is one.
+// display to draw on, or nothing when there is one. Where Qt's settings
+// choose, start-up tells instead, as Qt fails (see StartVcl).
 //
 // The connection made to find out stays open until the check is destroyed,
 // which must come after Qt has connected: were the program the server's only

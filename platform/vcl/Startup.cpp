@@ -3,7 +3,9 @@
 #include <QApplication>
 #include <QStyle>
 #include <QStyleFactory>
+#include <cstdio>
 #include <cstdlib>
+#include <vector>
 
 #include "rtl/Cp950.h"
 #include "vcl/EventDispatch.h"
@@ -19,6 +21,34 @@ QApplication* qtApplication = nullptr;
 // Chinese desktop.
 constexpr int kInterfaceFontPixels = 12;
 
+NoDisplayReport reportNoDisplay = nullptr;
+// What Qt says while it starts, held back until it is known whether it starts.
+std::vector<QString> heldBack;
+
+void HoldBack(QtMsgType type, const QMessageLogContext& context, const QString& message)
+{
+    if (type != QtFatalMsg) {
+        heldBack.push_back(qFormatLogMessage(type, context, message));
+        return;
+    }
+    // Qt would abort, after several lines on its plugins.
+    if (!heldBack.empty()) std::fprintf(stderr, "%s\n", qPrintable(heldBack.front()));
+    reportNoDisplay("Qt could not start on any");
+    std::fflush(stderr);
+    std::_Exit(1);
+}
+
+QApplication* MakeQtApplication(int& argc, char** argv)
+{
+    if (reportNoDisplay == nullptr) return new QApplication(argc, argv);
+    const QtMessageHandler previous = qInstallMessageHandler(&HoldBack);
+    auto* application = new QApplication(argc, argv);
+    qInstallMessageHandler(previous);
+    for (const QString& line : heldBack) std::fprintf(stderr, "%s\n", qPrintable(line));
+    heldBack.clear();
+    return application;
+}
+
 void SwitchOffScaling()
 {
     setenv("QT_ENABLE_HIGHDPI_SCALING", "0", 1);
@@ -29,13 +59,14 @@ void SwitchOffScaling()
 
 }  // namespace
 
-void StartVcl(const char* programPath)
+void StartVcl(const char* programPath, NoDisplayReport reportWhenNoDisplay)
 {
     SwitchOffScaling();
     // Qt keeps both for the life of the application.
     static int qtArgc = 1;
     static char* qtArgv[] = {const_cast<char*>(programPath), nullptr};
-    qtApplication = new QApplication(qtArgc, qtArgv);
+    reportNoDisplay = reportWhenNoDisplay;
+    qtApplication = MakeQtApplication(qtArgc, qtArgv);
     // Only the main form's close ends the program.
     QApplication::setQuitOnLastWindowClosed(false);
     // One style and palette whatever the desktop, so every screen shows the same pixels.
