@@ -91,43 +91,47 @@ TEST_F(MouseInput, TheBitButtonReportsPressThenClick)
     EXPECT_EQ(form->Log, (std::vector<std::string>{"Ok left 50,20", "Ok click"}));
 }
 
-// As on a desktop dialog: Return, keypad Enter and Space all press the
-// focused push button; Return and Enter at once.
-TEST_F(MouseInput, ReturnEnterAndSpacePressTheFocusedPushButton)
-{
-    ASSERT_TRUE(FocusAndWait(*form->Ok));
-    const struct {
-        Qt::Key key;
-        Qt::KeyboardModifiers modifiers;
-    } keys[] = {{Qt::Key_Return, {}}, {Qt::Key_Enter, Qt::KeypadModifier}, {Qt::Key_Space, {}}};
-    for (const auto& k : keys) {
-        form->Log.clear();
-        QTest::keyPress(WindowOf(*form), k.key, k.modifiers);
-        if (k.key != Qt::Key_Space) {
-            EXPECT_EQ(form->Log, std::vector<std::string>{"Ok click"}) << "on the press";
-        }
-        QTest::keyRelease(WindowOf(*form), k.key, k.modifiers);
-        EXPECT_EQ(form->Log, std::vector<std::string>{"Ok click"}) << "key " << k.key;
-    }
-}
+struct Key {
+    const char* name;
+    Qt::Key key;
+    Qt::KeyboardModifiers modifiers;
+};
 
-// Return and Enter with Ctrl, Alt or Shift are other keys, not the button's.
-TEST_F(MouseInput, OnlyAPlainReturnOrEnterPressesTheFocusedPushButton)
+const Key kReturn{"Return", Qt::Key_Return, {}};
+const Key kEnter{"keypad Enter", Qt::Key_Enter, Qt::KeypadModifier};
+const Key kSpace{"Space", Qt::Key_Space, {}};
+
+// As on a desktop dialog: a plain Return, keypad Enter or Space presses the
+// focused push button, Return and Enter at once. With Ctrl, Alt or Shift,
+// Return and Enter are other keys, not the button's.
+TEST_F(MouseInput, APlainReturnEnterOrSpacePressesTheFocusedPushButton)
 {
     ASSERT_TRUE(FocusAndWait(*form->Ok));
     const struct {
-        Qt::Key key;
-        Qt::KeyboardModifiers modifiers;
-    } keys[] = {
-        {Qt::Key_Return, Qt::ControlModifier},
-        {Qt::Key_Return, Qt::AltModifier},
-        {Qt::Key_Return, Qt::ShiftModifier},
-        {Qt::Key_Enter, Qt::KeypadModifier | Qt::ControlModifier},
-        {Qt::Key_Enter, Qt::KeypadModifier | Qt::AltModifier},
+        Key key;
+        bool clicks;
+    } cases[] = {
+        {kReturn, true},
+        {kEnter, true},
+        {kSpace, true},
+        {{"Ctrl+Return", Qt::Key_Return, Qt::ControlModifier}, false},
+        {{"Alt+Return", Qt::Key_Return, Qt::AltModifier}, false},
+        {{"Shift+Return", Qt::Key_Return, Qt::ShiftModifier}, false},
+        {{"Ctrl+Enter", Qt::Key_Enter, Qt::KeypadModifier | Qt::ControlModifier}, false},
+        {{"Alt+Enter", Qt::Key_Enter, Qt::KeypadModifier | Qt::AltModifier}, false},
+        {{"Shift+Enter", Qt::Key_Enter, Qt::KeypadModifier | Qt::ShiftModifier}, false},
     };
-    for (const auto& k : keys) {
-        QTest::keyClick(WindowOf(*form), k.key, k.modifiers);
-        EXPECT_EQ(form->Log, std::vector<std::string>{}) << "key " << k.key << " with " << k.modifiers.toInt();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.key.name);
+        const std::vector<std::string> clicked =
+            c.clicks ? std::vector<std::string>{"Ok click"} : std::vector<std::string>{};
+        form->Log.clear();
+        QTest::keyPress(WindowOf(*form), c.key.key, c.key.modifiers);
+        if (c.key.key != Qt::Key_Space) {
+            EXPECT_EQ(form->Log, clicked) << "on the press";
+        }
+        QTest::keyRelease(WindowOf(*form), c.key.key, c.key.modifiers);
+        EXPECT_EQ(form->Log, clicked);
     }
 }
 
