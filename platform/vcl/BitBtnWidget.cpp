@@ -11,14 +11,15 @@ BitBtnWidget::BitBtnWidget(TWinControl& control) : ControlWidget(control)
 
 // A plain Return or keypad Enter presses the focused button at once, as a
 // desktop dialog does; Qt would take them only in a dialog of its own. With
-// Ctrl, Alt or Shift the key is not the button's. The key's release does
-// nothing, so a box that the press opened and the same key closed stays
+// Ctrl, Alt or Shift the key is not the button's. Held down it clicks once:
+// its repeats are taken and do nothing, as Space's are. The key's release
+// does nothing, so a box that the press opened and the same key closed stays
 // closed.
 void BitBtnWidget::keyPressEvent(QKeyEvent* event)
 {
     const bool enterKey = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
     if (enterKey && (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
-        click();
+        if (!event->isAutoRepeat()) click();
         return;
     }
     QPushButton::keyPressEvent(event);

@@ -135,6 +135,37 @@ TEST_F(MouseInput, APlainReturnEnterOrSpacePressesTheFocusedPushButton)
     }
 }
 
+// Keys as the window system sends them: X delivers a key held down as its
+// press, a release and a press marked as repeats for each repeat, then the
+// release.
+void SendKey(QWindow* window, const Key& k, bool press, bool repeat = false)
+{
+    const QString text = k.key == Qt::Key_Space ? QStringLiteral(" ") : QStringLiteral("\r");
+    QTest::simulateEvent(window, press, k.key, k.modifiers, text, repeat);
+}
+
+void SendRepeats(QWindow* window, const Key& k, int repeats)
+{
+    for (int i = 0; i < repeats; ++i) {
+        SendKey(window, k, false, true);
+        SendKey(window, k, true, true);
+    }
+}
+
+// A key held down clicks the button once, however long it is held.
+TEST_F(MouseInput, AKeyHeldDownClicksTheFocusedButtonOnce)
+{
+    ASSERT_TRUE(FocusAndWait(*form->Ok));
+    QWindow* window = WindowOf(*form);
+    for (const Key& k : {kReturn, kEnter, kSpace}) {
+        form->Log.clear();
+        SendKey(window, k, true);
+        SendRepeats(window, k, 3);
+        SendKey(window, k, false);
+        EXPECT_EQ(form->Log, std::vector<std::string>{"Ok click"}) << k.name;
+    }
+}
+
 // Space tapped while the mouse holds the button down clicks it; the mouse's
 // release afterwards clicks no more.
 TEST_F(MouseInput, SpaceWhileTheMouseHoldsTheButtonClicksItOnce)
