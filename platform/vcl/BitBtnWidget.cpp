@@ -19,18 +19,26 @@ void BitBtnWidget::keyPressEvent(QKeyEvent* event)
 {
     const bool enterKey = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
     if (enterKey && (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
-        if (!event->isAutoRepeat()) click();
+        if (!event->isAutoRepeat()) {
+            click();
+            TakeFromMouse();
+        }
         return;
     }
     QPushButton::keyPressEvent(event);
 }
 
-// Space clicks as it comes up. A click from the keyboard takes the button
-// from the mouse, so a mouse press that held it clicks no more as it ends.
+// Space clicks as it comes up.
 void BitBtnWidget::keyReleaseEvent(QKeyEvent* event)
 {
     QPushButton::keyReleaseEvent(event);
-    if (control_ != nullptr && event->key() == Qt::Key_Space && !event->isAutoRepeat()) {
-        MouseRouting::EndPressWithin(*control_);
-    }
+    if (event->key() == Qt::Key_Space && !event->isAutoRepeat()) TakeFromMouse();
+}
+
+// A click from the keyboard takes the button from the mouse, so a mouse press
+// that held it clicks no more as it ends. The click's handler may have freed
+// the control.
+void BitBtnWidget::TakeFromMouse()
+{
+    if (control_ != nullptr) MouseRouting::EndPressWithin(*control_);
 }

@@ -166,17 +166,20 @@ TEST_F(MouseInput, AKeyHeldDownClicksTheFocusedButtonOnce)
     }
 }
 
-// Space tapped while the mouse holds the button down clicks it; the mouse's
-// release afterwards clicks no more.
-TEST_F(MouseInput, SpaceWhileTheMouseHoldsTheButtonClicksItOnce)
+// A key that clicks the button while the mouse holds it down takes it from
+// the mouse: the mouse's release afterwards clicks no more.
+TEST_F(MouseInput, AKeyWhileTheMouseHoldsTheButtonClicksItOnce)
 {
     ASSERT_TRUE(FocusAndWait(*form->Ok));
     const QPoint point = CentreOf(*form->Ok);
-    PressAt(*form, point);
-    QTest::keyClick(WindowOf(*form), Qt::Key_Space);
-    ReleaseAt(*form, point);
-    EXPECT_EQ(form->Log, (std::vector<std::string>{"Ok left 50,20", "Ok click"}));
-    EXPECT_FALSE(static_cast<QPushButton*>(form->Ok->Widget())->isDown());
+    for (const Key& k : {kReturn, kEnter, kSpace}) {
+        form->Log.clear();
+        PressAt(*form, point);
+        QTest::keyClick(WindowOf(*form), k.key, k.modifiers);
+        ReleaseAt(*form, point);
+        EXPECT_EQ(form->Log, (std::vector<std::string>{"Ok left 50,20", "Ok click"})) << k.name;
+        EXPECT_FALSE(static_cast<QPushButton*>(form->Ok->Widget())->isDown()) << k.name;
+    }
 }
 
 TEST_F(MouseInput, AReleaseElsewhereMakesNoClick)
