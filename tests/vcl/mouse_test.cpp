@@ -2,8 +2,10 @@
 
 #include <QApplication>
 #include <QMenu>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
+#include <QTimer>
 #include <QWindow>
 #include <algorithm>
 #include <iterator>
@@ -12,7 +14,9 @@
 #include "SampleForm.h"
 #include "rtl/Cp950.h"
 #include "support/MenuInput.h"
+#include "support/MessageBoxWatcher.h"
 #include "support/WindowInput.h"
+#include "vcl/Dialogs.h"
 
 namespace {
 
@@ -163,6 +167,40 @@ TEST_F(MouseInput, AKeyHeldDownClicksTheFocusedButtonOnce)
         SendRepeats(window, k, 3);
         SendKey(window, k, false);
         EXPECT_EQ(form->Log, std::vector<std::string>{"Ok click"}) << k.name;
+    }
+}
+
+// Return or Enter held on a button whose click opens a box: the box opens
+// once, and the key's repeats, which now go to the box, leave it open.
+TEST_F(MouseInput, AHeldReturnOpensTheButtonsBoxOnceAndLeavesItOpen)
+{
+    ASSERT_TRUE(FocusAndWait(*form->Ok));
+    int boxes = 0;
+    form->Ok->OnClick = [&](TObject*) {
+        ++boxes;
+        ShowMessage("box");
+    };
+    for (const Key& k : {kReturn, kEnter}) {
+        boxes = 0;
+        // Runs in the box's event loop once the box is on the screen; only
+        // then is the box dismissed, by the watcher it arms.
+        bool openAfterRepeats = false;
+        std::unique_ptr<MessageBoxWatcher> watcher;
+        QTimer whileOpen;
+        QObject::connect(&whileOpen, &QTimer::timeout, [&] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (box == nullptr || !box->windowHandle()->isExposed()) return;
+            whileOpen.stop();
+            SendRepeats(box->windowHandle(), k, 3);
+            openAfterRepeats = box->isVisible();
+            watcher = std::make_unique<MessageBoxWatcher>();
+        });
+        whileOpen.start(5);
+
+        SendKey(WindowOf(*form), k, true);
+        SendKey(WindowOf(*form), k, false);
+        EXPECT_EQ(boxes, 1) << k.name;
+        EXPECT_TRUE(openAfterRepeats) << k.name;
     }
 }
 
