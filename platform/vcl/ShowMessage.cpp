@@ -1,9 +1,11 @@
 #include <QApplication>
 #include <QEvent>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QMargins>
 #include <QMessageBox>
 #include <QScreen>
+#include <QWindow>
 
 #include "vcl/Dialogs.h"
 #include "vcl/Forms.h"
@@ -36,6 +38,8 @@ QMargins ExpectedFrame(const QWidget& box)
 // Qt's box finds its size only as it is shown, and a window manager frames
 // it only after that; so it is centred, frame and all, as it is shown, and
 // again whenever its size or frame turns out other than it was centred for.
+// Return or keypad Enter closes it, but not by the repeats of a key held down:
+// a Return whose press opened the box would close it again at once.
 class CentredMessageBox final : public QMessageBox {
 public:
     using QMessageBox::QMessageBox;
@@ -45,7 +49,11 @@ protected:
     {
         const bool handled = QMessageBox::event(event);
         switch (event->type()) {
-        case QEvent::Show: Centre(); break;
+        case QEvent::Show:
+            // The window sees a key before the focused button does.
+            windowHandle()->installEventFilter(this);
+            Centre();
+            break;
         case QEvent::Move:
         case QEvent::Resize:
         case QEvent::ActivationChange:
@@ -54,6 +62,15 @@ protected:
         default: break;
         }
         return handled;
+    }
+
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::KeyPress) {
+            const auto* key = static_cast<QKeyEvent*>(event);
+            if (key->isAutoRepeat() && (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter)) return true;
+        }
+        return QMessageBox::eventFilter(watched, event);
     }
 
 private:

@@ -2,8 +2,10 @@
 
 #include <QApplication>
 #include <QMenu>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
+#include <QTimer>
 #include <QWindow>
 #include <algorithm>
 #include <iterator>
@@ -12,7 +14,9 @@
 #include "SampleForm.h"
 #include "rtl/Cp950.h"
 #include "support/MenuInput.h"
+#include "support/MessageBoxWatcher.h"
 #include "support/WindowInput.h"
+#include "vcl/Dialogs.h"
 
 namespace {
 
@@ -91,57 +95,129 @@ TEST_F(MouseInput, TheBitButtonReportsPressThenClick)
     EXPECT_EQ(form->Log, (std::vector<std::string>{"Ok left 50,20", "Ok click"}));
 }
 
-// As on a desktop dialog: Return, keypad Enter and Space all press the
-// focused push button; Return and Enter at once.
-TEST_F(MouseInput, ReturnEnterAndSpacePressTheFocusedPushButton)
-{
-    ASSERT_TRUE(FocusAndWait(*form->Ok));
-    const struct {
-        Qt::Key key;
-        Qt::KeyboardModifiers modifiers;
-    } keys[] = {{Qt::Key_Return, {}}, {Qt::Key_Enter, Qt::KeypadModifier}, {Qt::Key_Space, {}}};
-    for (const auto& k : keys) {
-        form->Log.clear();
-        QTest::keyPress(WindowOf(*form), k.key, k.modifiers);
-        if (k.key != Qt::Key_Space) {
-            EXPECT_EQ(form->Log, std::vector<std::string>{"Ok click"}) << "on the press";
-        }
-        QTest::keyRelease(WindowOf(*form), k.key, k.modifiers);
-        EXPECT_EQ(form->Log, std::vector<std::string>{"Ok click"}) << "key " << k.key;
-    }
-}
+struct Key {
+    const char* name;
+    Qt::Key key;
+    Qt::KeyboardModifiers modifiers;
+};
 
-// Return and Enter with Ctrl, Alt or Shift are other keys, not the button's.
-TEST_F(MouseInput, OnlyAPlainReturnOrEnterPressesTheFocusedPushButton)
+const Key kReturn{"Return", Qt::Key_Return, {}};
+const Key kEnter{"keypad Enter", Qt::Key_Enter, Qt::KeypadModifier};
+const Key kSpace{"Space", Qt::Key_Space, {}};
+
+// As on a desktop dialog: a plain Return, keypad Enter or Space presses the
+// focused push button, Return and Enter at once. With Ctrl, Alt or Shift,
+// Return and Enter are other keys, not the button's.
+TEST_F(MouseInput, APlainReturnEnterOrSpacePressesTheFocusedPushButton)
 {
     ASSERT_TRUE(FocusAndWait(*form->Ok));
     const struct {
-        Qt::Key key;
-        Qt::KeyboardModifiers modifiers;
-    } keys[] = {
-        {Qt::Key_Return, Qt::ControlModifier},
-        {Qt::Key_Return, Qt::AltModifier},
-        {Qt::Key_Return, Qt::ShiftModifier},
-        {Qt::Key_Enter, Qt::KeypadModifier | Qt::ControlModifier},
-        {Qt::Key_Enter, Qt::KeypadModifier | Qt::AltModifier},
+        Key key;
+        bool clicks;
+    } cases[] = {
+        {kReturn, true},
+        {kEnter, true},
+        {kSpace, true},
+        {{"Ctrl+Return", Qt::Key_Return, Qt::ControlModifier}, false},
+        {{"Alt+Return", Qt::Key_Return, Qt::AltModifier}, false},
+        {{"Shift+Return", Qt::Key_Return, Qt::ShiftModifier}, false},
+        {{"Ctrl+Enter", Qt::Key_Enter, Qt::KeypadModifier | Qt::ControlModifier}, false},
+        {{"Alt+Enter", Qt::Key_Enter, Qt::KeypadModifier | Qt::AltModifier}, false},
+        {{"Shift+Enter", Qt::Key_Enter, Qt::KeypadModifier | Qt::ShiftModifier}, false},
     };
-    for (const auto& k : keys) {
-        QTest::keyClick(WindowOf(*form), k.key, k.modifiers);
-        EXPECT_EQ(form->Log, std::vector<std::string>{}) << "key " << k.key << " with " << k.modifiers.toInt();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.key.name);
+        const std::vector<std::string> clicked =
+            c.clicks ? std::vector<std::string>{"Ok click"} : std::vector<std::string>{};
+        form->Log.clear();
+        QTest::keyPress(WindowOf(*form), c.key.key, c.key.modifiers);
+        if (c.key.key != Qt::Key_Space) {
+            EXPECT_EQ(form->Log, clicked) << "on the press";
+        }
+        QTest::keyRelease(WindowOf(*form), c.key.key, c.key.modifiers);
+        EXPECT_EQ(form->Log, clicked);
     }
 }
 
-// Space tapped while the mouse holds the button down clicks it; the mouse's
-// release afterwards clicks no more.
-TEST_F(MouseInput, SpaceWhileTheMouseHoldsTheButtonClicksItOnce)
+// Keys as the window system sends them: X delivers a key held down as its
+// press, a release and a press marked as repeats for each repeat, then the
+// release.
+void SendKey(QWindow* window, const Key& k, bool press, bool repeat = false)
+{
+    const QString text = k.key == Qt::Key_Space ? QStringLiteral(" ") : QStringLiteral("\r");
+    QTest::simulateEvent(window, press, k.key, k.modifiers, text, repeat);
+}
+
+void SendRepeats(QWindow* window, const Key& k, int repeats)
+{
+    for (int i = 0; i < repeats; ++i) {
+        SendKey(window, k, false, true);
+        SendKey(window, k, true, true);
+    }
+}
+
+// A key held down clicks the button once, however long it is held.
+TEST_F(MouseInput, AKeyHeldDownClicksTheFocusedButtonOnce)
+{
+    ASSERT_TRUE(FocusAndWait(*form->Ok));
+    QWindow* window = WindowOf(*form);
+    for (const Key& k : {kReturn, kEnter, kSpace}) {
+        form->Log.clear();
+        SendKey(window, k, true);
+        SendRepeats(window, k, 3);
+        SendKey(window, k, false);
+        EXPECT_EQ(form->Log, std::vector<std::string>{"Ok click"}) << k.name;
+    }
+}
+
+// Return or Enter held on a button whose click opens a box: the box opens
+// once, and the key's repeats, which now go to the box, leave it open.
+TEST_F(MouseInput, AHeldReturnOpensTheButtonsBoxOnceAndLeavesItOpen)
+{
+    ASSERT_TRUE(FocusAndWait(*form->Ok));
+    int boxes = 0;
+    form->Ok->OnClick = [&](TObject*) {
+        ++boxes;
+        ShowMessage("box");
+    };
+    for (const Key& k : {kReturn, kEnter}) {
+        boxes = 0;
+        // Runs in the box's event loop once the box is on the screen; only
+        // then is the box dismissed, by the watcher it arms.
+        bool openAfterRepeats = false;
+        std::unique_ptr<MessageBoxWatcher> watcher;
+        QTimer whileOpen;
+        QObject::connect(&whileOpen, &QTimer::timeout, [&] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (box == nullptr || !box->windowHandle()->isExposed()) return;
+            whileOpen.stop();
+            SendRepeats(box->windowHandle(), k, 3);
+            openAfterRepeats = box->isVisible();
+            watcher = std::make_unique<MessageBoxWatcher>();
+        });
+        whileOpen.start(5);
+
+        SendKey(WindowOf(*form), k, true);
+        SendKey(WindowOf(*form), k, false);
+        EXPECT_EQ(boxes, 1) << k.name;
+        EXPECT_TRUE(openAfterRepeats) << k.name;
+    }
+}
+
+// A key that clicks the button while the mouse holds it down takes it from
+// the mouse: the mouse's release afterwards clicks no more.
+TEST_F(MouseInput, AKeyWhileTheMouseHoldsTheButtonClicksItOnce)
 {
     ASSERT_TRUE(FocusAndWait(*form->Ok));
     const QPoint point = CentreOf(*form->Ok);
-    PressAt(*form, point);
-    QTest::keyClick(WindowOf(*form), Qt::Key_Space);
-    ReleaseAt(*form, point);
-    EXPECT_EQ(form->Log, (std::vector<std::string>{"Ok left 50,20", "Ok click"}));
-    EXPECT_FALSE(static_cast<QPushButton*>(form->Ok->Widget())->isDown());
+    for (const Key& k : {kReturn, kEnter, kSpace}) {
+        form->Log.clear();
+        PressAt(*form, point);
+        QTest::keyClick(WindowOf(*form), k.key, k.modifiers);
+        ReleaseAt(*form, point);
+        EXPECT_EQ(form->Log, (std::vector<std::string>{"Ok left 50,20", "Ok click"})) << k.name;
+        EXPECT_FALSE(static_cast<QPushButton*>(form->Ok->Widget())->isDown()) << k.name;
+    }
 }
 
 TEST_F(MouseInput, AReleaseElsewhereMakesNoClick)

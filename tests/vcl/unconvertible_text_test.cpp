@@ -64,7 +64,11 @@ TEST(UnconvertibleText, CrossesToQtAsSubstitutesAndNothingEscapes)
              f.Title->OnClick = [](TObject*) { throw Exception(utf8); };
              MessageBoxWatcher watcher;
              ClickAt(f, PointOf(*f.Title, {5, 6}));
-             EXPECT_EQ(watcher.Count(), 1);
+             ASSERT_EQ(watcher.Count(), 1);
+             // Read as Big5 the UTF-8 bytes make no character: each but the
+             // space and the last stands in as U+FFFD, and the last, 0x80,
+             // is U+0080 in code page 950.
+             EXPECT_EQ(watcher.Text(), "\uFFFD\uFFFD\uFFFD\uFFFD\uFFFD\uFFFD \uFFFD\uFFFD\uFFFD\u0080");
              f.Log.clear();
              ClickAt(f, PointOf(*f.Opaque, {5, 5}));
              EXPECT_EQ(f.Log, (std::vector<std::string>{"Opaque left 5,5", "Opaque click"}));
