@@ -31,8 +31,10 @@ void HoldBack(QtMsgType type, const QMessageLogContext& context, const QString& 
         heldBack.push_back(qFormatLogMessage(type, context, message));
         return;
     }
-    // Qt would abort, after several lines on its plugins.
-    if (!heldBack.empty()) std::fprintf(stderr, "%s\n", qPrintable(heldBack.front()));
+    // Qt would abort, after several lines on its plugins: one of them is enough.
+    if (!heldBack.empty()) {
+        std::fprintf(stderr, "%s\n", qPrintable(heldBack.front().section(QLatin1Char('\n'), 0, 0)));
+    }
     reportNoDisplay("Qt could not start on any");
     std::fflush(stderr);
     std::_Exit(1);
