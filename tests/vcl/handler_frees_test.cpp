@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QMenu>
 #include <QTest>
 #include <QTimer>
@@ -49,6 +50,8 @@ struct Freeing {
     std::function<void(SampleForm&)> handler;
     // The form's component that is gone afterwards, or null: the form is.
     const char* freed;
+    // What else holds afterwards, when the form is left.
+    std::function<void(SampleForm&)> afterwards = nullptr;
 };
 
 std::ostream& operator<<(std::ostream& out, const Freeing& f) { return out << f.name; }
@@ -99,6 +102,19 @@ const Freeing kFreeings[] = {
      },
      nullptr},
     {"TheMenuItemToBeChosen", Input::MenuOpen, [](SampleForm& f) { delete f.Plain; }, "Plain"},
+    {"ThePopupMenuThatALabelAndAButtonName", Input::TitleClick,
+     [](SampleForm& f) {
+         f.Ok->SetPopupMenu(f.Menu);
+         delete f.Menu;
+     },
+     "Menu",
+     [](SampleForm& f) {
+         for (TControl* named : {static_cast<TControl*>(f.Title), static_cast<TControl*>(f.Ok)}) {
+             EXPECT_EQ(named->PopupMenu(), nullptr) << named->Name();
+             ClickAt(f, CentreOf(*named), mbRight);
+             EXPECT_EQ(QApplication::activePopupWidget(), nullptr) << named->Name();
+         }
+     }},
 };
 
 void RunTheHandler(SampleForm& form, const Freeing& freeing)
@@ -162,6 +178,7 @@ TEST_P(AHandlerFrees, AndTheProgramGoesOn)
         next.reset(form);
         ASSERT_EQ(frees, 0);
         EXPECT_EQ(form->FindComponent(freeing.freed), nullptr) << "the handler ran";
+        if (freeing.afterwards) freeing.afterwards(*form);
     }
     next->Log.clear();
     ClickAt(*next, CentreOf(*next->Arrow));
