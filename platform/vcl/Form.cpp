@@ -15,11 +15,6 @@ TForm::TForm(TComponent* AOwner) : TWinControl(AOwner, &FormWidget::Make)
     ApplyGeometry();
 }
 
-TForm::~TForm()
-{
-    if (Application != nullptr) Application->FormDestroyed(this);
-}
-
 void TForm::Close() { Widget()->close(); }
 
 void TForm::Paint(QPainter& painter) const { painter.fillRect(Widget()->rect(), ColorToQColor(Color())); }

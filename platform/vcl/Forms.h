@@ -26,7 +26,6 @@ using TCloseEvent = std::function<void(TObject* Sender, TCloseAction& Action)>;
 class TForm : public TWinControl {
 public:
     explicit TForm(TComponent* AOwner);
-    ~TForm() override;
 
     // Runs before the window becomes visible.
     TNotifyEvent OnShow;
@@ -70,7 +69,10 @@ public:
     {
         static_assert(std::is_base_of_v<TForm, T>);
         reference = new T(this);
-        if (mainForm_ == nullptr) mainForm_ = reference;
+        if (mainForm_ == nullptr) {
+            mainForm_ = reference;
+            reference->FreeNotification(this);
+        }
     }
 
     // Shows the main form and runs the event loop until Terminate.
@@ -88,10 +90,12 @@ public:
     std::function<void(TObject* Sender, const std::exception& E)> OnException;
     void HandleException(TObject* Sender, const std::exception& E);
 
+protected:
+    void Notification(TComponent* AComponent, TOperation Operation) override;
+
 private:
     friend class TForm;
-    void FormDestroyed(TForm* form);
-    void FreeAfterRun(TForm* form) { freeAfterRun_ = form; }
+    void FreeAfterRun(TForm* form);
 
     TForm* mainForm_ = nullptr;
     TForm* freeAfterRun_ = nullptr;
