@@ -44,13 +44,23 @@ protected:
 
 private:
     friend class FormWidget;
+    // Qt's report of a close, counted among the closes in progress while it runs.
     void CloseRequested(QCloseEvent& event);
+    // Asks OnClose for the action and carries it out.
+    void CarryOutClose(QCloseEvent& event);
+    // From the event loop, once no close of this form is in progress.
+    void FreeLater();
     void Resized() { AlignControls(); }
     // The window system framed the window, or framed it anew.
     void FrameMayHaveChanged();
 
     // What the frame adds to the inside, as last seen.
     QSize frameExtra_;
+    // Closes of this form that have begun and not ended, nested ones included:
+    // a handler of one may show a box, whose loop runs a pending free.
+    int closesInProgress_ = 0;
+    // A pending free found a close in progress and left the free to it.
+    bool freeWhenClosed_ = false;
     // A release that is pending goes with the form: freeing it before is safe.
     QtContext context_;
 };

@@ -19,14 +19,14 @@
 
 namespace {
 
-// Counts how often the form that owns it is freed.
+// How often the form of the case was freed; handlers read it too.
+int formFrees = 0;
+
+// Counts the frees of the form that owns it.
 class FreeCounter : public TComponent {
 public:
-    FreeCounter(TComponent* owner, int& frees) : TComponent(owner), frees_(frees) {}
-    ~FreeCounter() override { ++frees_; }
-
-private:
-    int& frees_;
+    explicit FreeCounter(TComponent* owner) : TComponent(owner) {}
+    ~FreeCounter() override { ++formFrees; }
 };
 
 // Where the handler runs.
@@ -115,6 +115,21 @@ const Freeing kFreeings[] = {
              EXPECT_EQ(QApplication::activePopupWidget(), nullptr) << named->Name();
          }
      }},
+    {"TheFormClosedTwiceTheSecondCloseShowingABox", Input::TitleClick,
+     [](SampleForm& f) {
+         f.OnClose = [&f](TObject*, TCloseAction& first) {
+             first = caFree;
+             f.OnClose = [](TObject*, TCloseAction& second) {
+                 second = caFree;
+                 ShowMessage("box");
+                 EXPECT_EQ(formFrees, 0) << "not within the box's loop, while its close goes on";
+             };
+         };
+         f.Close();
+         f.Close();
+         EXPECT_EQ(formFrees, 0) << "not within its handler's click";
+     },
+     nullptr},
 };
 
 void RunTheHandler(SampleForm& form, const Freeing& freeing)
@@ -158,9 +173,9 @@ class AHandlerFrees : public testing::TestWithParam<Freeing> {};
 TEST_P(AHandlerFrees, AndTheProgramGoesOn)
 {
     const Freeing& freeing = GetParam();
-    int frees = 0;
+    formFrees = 0;
     auto* form = new SampleForm(nullptr);
-    new FreeCounter(form, frees);
+    new FreeCounter(form);
     ShowAndWait(*form);
     {
         // By the keyboard: a click would go to the window that the right press holds.
@@ -171,12 +186,12 @@ TEST_P(AHandlerFrees, AndTheProgramGoesOn)
 
     std::unique_ptr<SampleForm> next;
     if (freeing.freed == nullptr) {
-        ASSERT_EQ(frees, 1) << "freed once";
+        ASSERT_EQ(formFrees, 1) << "freed once";
         next = std::make_unique<SampleForm>(nullptr);
         ShowAndWait(*next);
     } else {
         next.reset(form);
-        ASSERT_EQ(frees, 0);
+        ASSERT_EQ(formFrees, 0);
         EXPECT_EQ(form->FindComponent(freeing.freed), nullptr) << "the handler ran";
         if (freeing.afterwards) freeing.afterwards(*form);
     }
