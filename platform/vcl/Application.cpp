@@ -47,8 +47,16 @@ void TApplication::HandleException(TObject* Sender, const std::exception& E)
     ShowMessage(E.what());
 }
 
-void TApplication::FormDestroyed(TForm* form)
+void TApplication::FreeAfterRun(TForm* form)
 {
-    if (mainForm_ == form) mainForm_ = nullptr;
-    if (freeAfterRun_ == form) freeAfterRun_ = nullptr;
+    freeAfterRun_ = form;
+    form->FreeNotification(this);
+}
+
+void TApplication::Notification(TComponent* AComponent, TOperation Operation)
+{
+    TComponent::Notification(AComponent, Operation);
+    if (Operation != opRemove) return;
+    if (AComponent == mainForm_) mainForm_ = nullptr;
+    if (AComponent == freeAfterRun_) freeAfterRun_ = nullptr;
 }

@@ -21,6 +21,14 @@ TComponent::TComponent(TComponent* AOwner)
 
 TComponent::~TComponent()
 {
+    // Before what it owns goes: those of them linked with this one find no
+    // link back as they go, to an owner of which only this much is left.
+    while (!freeNotifies_.empty()) {
+        TComponent* linked = freeNotifies_.back();
+        freeNotifies_.pop_back();
+        std::erase(linked->freeNotifies_, this);
+        linked->Notification(this, opRemove);
+    }
     DestroyComponents();
     if (owner_ != nullptr) owner_->RemoveComponent(this);
 }
@@ -45,6 +53,16 @@ void TComponent::InsertComponent(TComponent* component)
     components_.push_back(component);
     component->owner_ = this;
 }
+
+void TComponent::FreeNotification(TComponent* AComponent)
+{
+    if (AComponent == nullptr || AComponent == this) return;
+    if (std::find(freeNotifies_.begin(), freeNotifies_.end(), AComponent) != freeNotifies_.end()) return;
+    freeNotifies_.push_back(AComponent);
+    AComponent->freeNotifies_.push_back(this);
+}
+
+void TComponent::Notification(TComponent*, TOperation) {}
 
 void TComponent::RemoveComponent(TComponent* component)
 {

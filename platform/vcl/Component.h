@@ -19,6 +19,9 @@ T* ObjectAs(TObject* object)
     return result;
 }
 
+// What a Notification reports of the component it names.
+enum TOperation { opRemove };
+
 // An object with an owner: the owner frees what it owns, last first.
 class TComponent : public TObject {
 public:
@@ -43,13 +46,25 @@ public:
     // Afterwards nobody frees the component.
     void RemoveComponent(TComponent* component);
 
+    // For a component that keeps a reference to this one: it is told, by
+    // Notification, when this one is freed, and this one is told when it is.
+    // The link goes both ways and once, so whichever goes first, the other
+    // forgets it.
+    void FreeNotification(TComponent* AComponent);
+
 protected:
     // For owners whose components still need them while they go.
     void DestroyComponents();
+
+    // AComponent, linked by FreeNotification, is being freed: a reference to
+    // it is to be cleared, and nothing else of it used.
+    virtual void Notification(TComponent* AComponent, TOperation Operation);
 
 private:
     TComponent* owner_ = nullptr;
     AnsiString name_;
     int tag_ = 0;
     std::vector<TComponent*> components_;
+    // The components linked with this one by FreeNotification.
+    std::vector<TComponent*> freeNotifies_;
 };

@@ -66,6 +66,18 @@ void TControl::SetVisible(bool visible)
     if (align_ != alNone && parent_ != nullptr) parent_->AlignControls();
 }
 
+void TControl::SetPopupMenu(TPopupMenu* popupMenu)
+{
+    popupMenu_ = popupMenu;
+    if (popupMenu != nullptr) popupMenu->FreeNotification(this);
+}
+
+void TControl::Notification(TComponent* AComponent, TOperation Operation)
+{
+    TComponent::Notification(AComponent, Operation);
+    if (Operation == opRemove && AComponent == popupMenu_) popupMenu_ = nullptr;
+}
+
 TColor TControl::Color() const { return parentColor_ && parent_ != nullptr ? parent_->Color() : color_; }
 
 void TControl::SetColor(TColor color)

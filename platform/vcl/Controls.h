@@ -77,9 +77,9 @@ public:
     AnsiString Caption() const { return caption_; }
     void SetCaption(const AnsiString& caption);
 
-    // Opens at the mouse position on a right click.
+    // Opens at the mouse position on a right click; null again once the menu is freed.
     TPopupMenu* PopupMenu() const { return popupMenu_; }
-    void SetPopupMenu(TPopupMenu* popupMenu) { popupMenu_ = popupMenu; }
+    void SetPopupMenu(TPopupMenu* popupMenu);
 
     // After a left press and release on this control.
     TNotifyEvent OnClick;
@@ -88,6 +88,8 @@ public:
 
 protected:
     explicit TControl(TComponent* AOwner);
+
+    void Notification(TComponent* AComponent, TOperation Operation) override;
 
     // Asks for a repaint of the whole control.
     virtual void Invalidate() const = 0;

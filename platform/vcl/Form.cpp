@@ -3,6 +3,7 @@
 #include <QTimer>
 #include <QWidget>
 #include <algorithm>
+#include <utility>
 
 #include "vcl/EventDispatch.h"
 #include "vcl/FormWidget.h"
@@ -13,11 +14,6 @@ TForm::TForm(TComponent* AOwner) : TWinControl(AOwner, &FormWidget::Make)
 {
     SetVisible(false);
     ApplyGeometry();
-}
-
-TForm::~TForm()
-{
-    if (Application != nullptr) Application->FormDestroyed(this);
 }
 
 void TForm::Close() { Widget()->close(); }
@@ -61,6 +57,13 @@ void TForm::CaptionChanged() { Widget()->setWindowTitle(ToQString(Caption())); }
 
 void TForm::CloseRequested(QCloseEvent& event)
 {
+    ++closesInProgress_;
+    CarryOutClose(event);
+    if (--closesInProgress_ == 0 && std::exchange(freeWhenClosed_, false)) FreeLater();
+}
+
+void TForm::CarryOutClose(QCloseEvent& event)
+{
     // The form itself carries out the action; Qt only reports the request.
     event.ignore();
     TCloseAction action = caHide;
@@ -78,12 +81,22 @@ void TForm::CloseRequested(QCloseEvent& event)
     }
     switch (action) {
     case caMinimize: Widget()->showMinimized(); break;
-    case caFree: {
+    case caFree:
         SetVisible(false);
-        // Freed from the event loop, once the close has unwound.
-        QTimer::singleShot(0, &context_, [this] { delete this; });
+        FreeLater();
         break;
-    }
     default: SetVisible(false); break;  // caHide
     }
+}
+
+void TForm::FreeLater()
+{
+    // Freed from the event loop, once the close has unwound.
+    QTimer::singleShot(0, &context_, [this] {
+        if (closesInProgress_ > 0) {
+            freeWhenClosed_ = true;
+            return;
+        }
+        delete this;
+    });
 }

@@ -26,7 +26,6 @@ using TCloseEvent = std::function<void(TObject* Sender, TCloseAction& Action)>;
 class TForm : public TWinControl {
 public:
     explicit TForm(TComponent* AOwner);
-    ~TForm() override;
 
     // Runs before the window becomes visible.
     TNotifyEvent OnShow;
@@ -45,13 +44,23 @@ protected:
 
 private:
     friend class FormWidget;
+    // Qt's report of a close, counted among the closes in progress while it runs.
     void CloseRequested(QCloseEvent& event);
+    // Asks OnClose for the action and carries it out.
+    void CarryOutClose(QCloseEvent& event);
+    // From the event loop, once no close of this form is in progress.
+    void FreeLater();
     void Resized() { AlignControls(); }
     // The window system framed the window, or framed it anew.
     void FrameMayHaveChanged();
 
     // What the frame adds to the inside, as last seen.
     QSize frameExtra_;
+    // Closes of this form that have begun and not ended, nested ones included:
+    // a handler of one may show a box, whose loop runs a pending free.
+    int closesInProgress_ = 0;
+    // A pending free found a close in progress and left the free to it.
+    bool freeWhenClosed_ = false;
     // A release that is pending goes with the form: freeing it before is safe.
     QtContext context_;
 };
@@ -70,7 +79,10 @@ public:
     {
         static_assert(std::is_base_of_v<TForm, T>);
         reference = new T(this);
-        if (mainForm_ == nullptr) mainForm_ = reference;
+        if (mainForm_ == nullptr) {
+            mainForm_ = reference;
+            reference->FreeNotification(this);
+        }
     }
 
     // Shows the main form and runs the event loop until Terminate.
@@ -88,10 +100,12 @@ public:
     std::function<void(TObject* Sender, const std::exception& E)> OnException;
     void HandleException(TObject* Sender, const std::exception& E);
 
+protected:
+    void Notification(TComponent* AComponent, TOperation Operation) override;
+
 private:
     friend class TForm;
-    void FormDestroyed(TForm* form);
-    void FreeAfterRun(TForm* form) { freeAfterRun_ = form; }
+    void FreeAfterRun(TForm* form);
 
     TForm* mainForm_ = nullptr;
     TForm* freeAfterRun_ = nullptr;

@@ -1,7 +1,7 @@
 #pragma once
 #include <QObject>
 
-// What the work that Qt runs later for one of the program's objects, and the
-// connections made for it, belong to. It lives and dies with that object, so
-// none of that work outlives it, whatever becomes of the object's widget.
+// The receiver of one object's queued work and connections, which dies with
+// that object: a member of it, so that nothing Qt has queued or connected for
+// the object runs once it is freed, whatever becomes of its widget.
 class QtContext final : public QObject {};

@@ -14,7 +14,7 @@ FreshApplication::FreshApplication() : saved_(std::exchange(Application, new TAp
 
 FreshApplication::~FreshApplication()
 {
-    // The forms it still owns tell it when they go, so it goes before the swap back.
+    // The forms it still owns go with it, while it is the program's one.
     delete Application;
     Application = saved_;
 }

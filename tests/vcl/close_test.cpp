@@ -204,4 +204,14 @@ TEST_F(Closing, RunFreesTheMainFormClosedWithFreeEvenWhenDetached)
     EXPECT_EQ(Application->MainForm(), nullptr);
 }
 
+TEST_F(Closing, AnApplicationObjectOfItsOwnNamesNoMainFormOnceThatFormIsFreed)
+{
+    TApplication second(nullptr);
+    TForm* form = nullptr;
+    second.CreateForm(form);
+    ASSERT_EQ(second.MainForm(), form);
+    delete form;
+    EXPECT_EQ(second.MainForm(), nullptr);
+}
+
 }  // namespace

@@ -174,6 +174,66 @@ TEST(Ownership, ControlsLeaveTheirParentWhenEitherIsFreed)
     delete label;
 }
 
+// A control names a popup menu; either may be freed first, by hand or by an
+// owner, and the control names no menu once its menu is gone.
+TEST(FreeNotification, AControlAndItsPopupMenuGoInEitherOrder)
+{
+    enum Goes { MenuFirst, ControlFirst, WithTheirOwnerMenuMadeFirst, WithTheirOwnerControlMadeFirst, WithTheControl };
+    const char* const names[] = {"MenuFirst", "ControlFirst", "WithTheirOwnerMenuMadeFirst",
+                                 "WithTheirOwnerControlMadeFirst", "WithTheControl"};
+    for (Goes goes : {MenuFirst, ControlFirst, WithTheirOwnerMenuMadeFirst, WithTheirOwnerControlMadeFirst,
+                      WithTheControl}) {
+        for (bool windowed : {false, true}) {
+            SCOPED_TRACE(std::string(names[goes]) + (windowed ? ", a panel" : ", a label"));
+            const auto makeControl = [windowed](TComponent* owner) -> TControl* {
+                if (windowed) return new TPanel(owner);
+                return new TLabel(owner);
+            };
+            auto* owner = new TComponent(nullptr);
+            TPopupMenu* menu = nullptr;
+            TControl* control = nullptr;
+            if (goes == WithTheirOwnerMenuMadeFirst) menu = new TPopupMenu(owner);
+            control = makeControl(goes == MenuFirst || goes == ControlFirst ? nullptr : owner);
+            if (goes == WithTheControl) menu = new TPopupMenu(control);
+            if (goes == WithTheirOwnerControlMadeFirst) menu = new TPopupMenu(owner);
+            if (menu == nullptr) menu = new TPopupMenu(nullptr);
+            // Named twice: one link all the same.
+            control->SetPopupMenu(menu);
+            control->SetPopupMenu(menu);
+            ASSERT_EQ(control->PopupMenu(), menu);
+
+            if (goes == MenuFirst) {
+                delete menu;
+                EXPECT_EQ(control->PopupMenu(), nullptr);
+                delete control;
+            } else if (goes == ControlFirst) {
+                delete control;
+                delete menu;
+            }
+            delete owner;
+        }
+    }
+}
+
+TEST(FreeNotification, AMenuFreedLeavesOnlyTheControlsThatNamedIt)
+{
+    TLabel kept(nullptr);
+    TLabel changed(nullptr);
+    TPopupMenu stays(nullptr);
+    auto* goes = new TPopupMenu(nullptr);
+    kept.SetPopupMenu(&stays);
+    changed.SetPopupMenu(goes);
+    changed.SetPopupMenu(&stays);
+    auto* other = new TLabel(nullptr);
+    other->SetPopupMenu(goes);
+
+    delete goes;
+    EXPECT_EQ(kept.PopupMenu(), &stays);
+    EXPECT_EQ(changed.PopupMenu(), &stays);
+    EXPECT_EQ(other->PopupMenu(), nullptr);
+    delete other;
+}
+
 TEST(ObjectAs, GivesTheObjectAsItsOwnClassOrABaseClass)
 {
     TLabel label(nullptr);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QMenu>
 #include <QTest>
 #include <QTimer>
@@ -18,14 +19,14 @@
 
 namespace {
 
-// Counts how often the form that owns it is freed.
+// How often the form of the case was freed; handlers read it too.
+int formFrees = 0;
+
+// Counts the frees of the form that owns it.
 class FreeCounter : public TComponent {
 public:
-    FreeCounter(TComponent* owner, int& frees) : TComponent(owner), frees_(frees) {}
-    ~FreeCounter() override { ++frees_; }
-
-private:
-    int& frees_;
+    explicit FreeCounter(TComponent* owner) : TComponent(owner) {}
+    ~FreeCounter() override { ++formFrees; }
 };
 
 // Where the handler runs.
@@ -49,6 +50,8 @@ struct Freeing {
     std::function<void(SampleForm&)> handler;
     // The form's component that is gone afterwards, or null: the form is.
     const char* freed;
+    // What else holds afterwards, when the form is left.
+    std::function<void(SampleForm&)> afterwards = nullptr;
 };
 
 std::ostream& operator<<(std::ostream& out, const Freeing& f) { return out << f.name; }
@@ -99,6 +102,34 @@ const Freeing kFreeings[] = {
      },
      nullptr},
     {"TheMenuItemToBeChosen", Input::MenuOpen, [](SampleForm& f) { delete f.Plain; }, "Plain"},
+    {"ThePopupMenuThatALabelAndAButtonName", Input::TitleClick,
+     [](SampleForm& f) {
+         f.Ok->SetPopupMenu(f.Menu);
+         delete f.Menu;
+     },
+     "Menu",
+     [](SampleForm& f) {
+         for (TControl* named : {static_cast<TControl*>(f.Title), static_cast<TControl*>(f.Ok)}) {
+             EXPECT_EQ(named->PopupMenu(), nullptr) << named->Name();
+             ClickAt(f, CentreOf(*named), mbRight);
+             EXPECT_EQ(QApplication::activePopupWidget(), nullptr) << named->Name();
+         }
+     }},
+    {"TheFormClosedTwiceTheSecondCloseShowingABox", Input::TitleClick,
+     [](SampleForm& f) {
+         f.OnClose = [&f](TObject*, TCloseAction& first) {
+             first = caFree;
+             f.OnClose = [](TObject*, TCloseAction& second) {
+                 second = caFree;
+                 ShowMessage("box");
+                 EXPECT_EQ(formFrees, 0) << "not within the box's loop, while its close goes on";
+             };
+         };
+         f.Close();
+         f.Close();
+         EXPECT_EQ(formFrees, 0) << "not within its handler's click";
+     },
+     nullptr},
 };
 
 void RunTheHandler(SampleForm& form, const Freeing& freeing)
@@ -142,9 +173,9 @@ class AHandlerFrees : public testing::TestWithParam<Freeing> {};
 TEST_P(AHandlerFrees, AndTheProgramGoesOn)
 {
     const Freeing& freeing = GetParam();
-    int frees = 0;
+    formFrees = 0;
     auto* form = new SampleForm(nullptr);
-    new FreeCounter(form, frees);
+    new FreeCounter(form);
     ShowAndWait(*form);
     {
         // By the keyboard: a click would go to the window that the right press holds.
@@ -155,13 +186,14 @@ TEST_P(AHandlerFrees, AndTheProgramGoesOn)
 
     std::unique_ptr<SampleForm> next;
     if (freeing.freed == nullptr) {
-        ASSERT_EQ(frees, 1) << "freed once";
+        ASSERT_EQ(formFrees, 1) << "freed once";
         next = std::make_unique<SampleForm>(nullptr);
         ShowAndWait(*next);
     } else {
         next.reset(form);
-        ASSERT_EQ(frees, 0);
+        ASSERT_EQ(formFrees, 0);
         EXPECT_EQ(form->FindComponent(freeing.freed), nullptr) << "the handler ran";
+        if (freeing.afterwards) freeing.afterwards(*form);
     }
     next->Log.clear();
     ClickAt(*next, CentreOf(*next->Arrow));
