@@ -21,7 +21,7 @@ QApplication* qtApplication = nullptr;
 // Chinese desktop.
 constexpr int kInterfaceFontPixels = 12;
 
-NoDisplayReport reportNoDisplay = nullptr;
+NoDisplayReport noDisplayReport = nullptr;
 // What Qt says while it starts, held back until it is known whether it starts.
 std::vector<QString> heldBack;
 
@@ -35,14 +35,14 @@ void HoldBack(QtMsgType type, const QMessageLogContext& context, const QString& 
     if (!heldBack.empty()) {
         std::fprintf(stderr, "%s\n", qPrintable(heldBack.front().section(QLatin1Char('\n'), 0, 0)));
     }
-    reportNoDisplay("Qt could not start on any");
+    noDisplayReport("Qt could not start on any");
     std::fflush(stderr);
     std::_Exit(1);
 }
 
 QApplication* MakeQtApplication(int& argc, char** argv)
 {
-    if (reportNoDisplay == nullptr) return new QApplication(argc, argv);
+    if (noDisplayReport == nullptr) return new QApplication(argc, argv);
     const QtMessageHandler previous = qInstallMessageHandler(&HoldBack);
     auto* application = new QApplication(argc, argv);
     qInstallMessageHandler(previous);
@@ -61,13 +61,13 @@ void SwitchOffScaling()
 
 }  // namespace
 
-void StartVcl(const char* programPath, NoDisplayReport reportWhenNoDisplay)
+void StartVcl(const char* programPath, NoDisplayReport reportNoDisplay)
 {
     SwitchOffScaling();
     // Qt keeps both for the life of the application.
     static int qtArgc = 1;
     static char* qtArgv[] = {const_cast<char*>(programPath), nullptr};
-    reportNoDisplay = reportWhenNoDisplay;
+    noDisplayReport = reportNoDisplay;
     qtApplication = MakeQtApplication(qtArgc, qtArgv);
     // Only the main form's close ends the program.
     QApplication::setQuitOnLastWindowClosed(false);
