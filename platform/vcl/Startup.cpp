@@ -3,14 +3,13 @@
 #include <QApplication>
 #include <QStyle>
 #include <QStyleFactory>
-#include <cstdio>
 #include <cstdlib>
-#include <vector>
 
 #include "rtl/Cp950.h"
 #include "vcl/EventDispatch.h"
 #include "vcl/FontMapping.h"
 #include "vcl/Forms.h"
+#include "vcl/HeldStartOutput.h"
 
 namespace {
 
@@ -21,33 +20,12 @@ QApplication* qtApplication = nullptr;
 // Chinese desktop.
 constexpr int kInterfaceFontPixels = 12;
 
-NoDisplayReport noDisplayReport = nullptr;
-// What Qt says while it starts, held back until it is known whether it starts.
-std::vector<QString> heldBack;
-
-void HoldBack(QtMsgType type, const QMessageLogContext& context, const QString& message)
+QApplication* MakeQtApplication(int& argc, char** argv, NoDisplayReport reportNoDisplay)
 {
-    if (type != QtFatalMsg) {
-        heldBack.push_back(qFormatLogMessage(type, context, message));
-        return;
-    }
-    // Qt would abort, after several lines on its plugins: one of them is enough.
-    if (!heldBack.empty()) {
-        std::fprintf(stderr, "%s\n", qPrintable(heldBack.front().section(QLatin1Char('\n'), 0, 0)));
-    }
-    noDisplayReport("Qt could not start on any");
-    std::fflush(stderr);
-    std::_Exit(1);
-}
-
-QApplication* MakeQtApplication(int& argc, char** argv)
-{
-    if (noDisplayReport == nullptr) return new QApplication(argc, argv);
-    const QtMessageHandler previous = qInstallMessageHandler(&HoldBack);
+    if (reportNoDisplay == nullptr) return new QApplication(argc, argv);
+    const HeldStartOutput held(reportNoDisplay);
     auto* application = new QApplication(argc, argv);
-    qInstallMessageHandler(previous);
-    for (const QString& line : heldBack) std::fprintf(stderr, "%s\n", qPrintable(line));
-    heldBack.clear();
+    held.RequireScreen();
     return application;
 }
 
@@ -67,8 +45,7 @@ void StartVcl(const char* programPath, NoDisplayReport reportNoDisplay)
     // Qt keeps both for the life of the application.
     static int qtArgc = 1;
     static char* qtArgv[] = {const_cast<char*>(programPath), nullptr};
-    noDisplayReport = reportNoDisplay;
-    qtApplication = MakeQtApplication(qtArgc, qtArgv);
+    qtApplication = MakeQtApplication(qtArgc, qtArgv, reportNoDisplay);
     // Only the main form's close ends the program.
     QApplication::setQuitOnLastWindowClosed(false);
     // One style and palette whatever the desktop, so every screen shows the same pixels.
