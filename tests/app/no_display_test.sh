@@ -113,6 +113,8 @@ start_xvfb
 expect_no_display "DISPLAY unset" "" "DISPLAY is not set"
 expect_no_display "DISPLAY unreachable" "" "cannot connect to the X display $unused" "DISPLAY=$unused"
 expect_no_display "a platform asked for on the command line" "" "DISPLAY is not set" -- -platform offscreen
+expect_no_display "an X server that refuses the connection" "" \
+    "the X display $served refused the connection \(.+\)" "DISPLAY=$served" XAUTHORITY=/nonexistent
 
 # Where Qt's settings choose the platform.
 xcb_line="qt\.qpa\.xcb: could not connect to display ?"
