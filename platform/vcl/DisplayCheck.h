@@ -2,13 +2,14 @@
 #include <optional>
 #include <string>
 
-struct _XDisplay;  // Xlib's Display
+struct xcb_connection_t;
 
 // Unless QT_QPA_PLATFORM chooses another platform (or a Wayland display is
 // there for Qt to find), Qt draws on the X display that DISPLAY names and
 // aborts when it cannot reach it. This tells beforehand: why there is no
-// display to draw on, or nothing when there is one. Where Qt's settings
-// choose, start-up tells instead, as Qt fails (see StartVcl).
+// display to draw on, or nothing when there is one. A server that is reached
+// but refuses the connection is named so, with the reason it gave. Where
+// Qt's settings choose, start-up tells instead, as Qt fails (see StartVcl).
 //
 // The connection made to find out stays open until the check is destroyed,
 // which must come after Qt has connected: were the program the server's only
@@ -25,5 +26,5 @@ public:
 
 private:
     std::optional<std::string> missing_;
-    _XDisplay* connection_ = nullptr;
+    xcb_connection_t* connection_ = nullptr;
 };

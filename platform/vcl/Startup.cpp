@@ -3,14 +3,13 @@
 #include <QApplication>
 #include <QStyle>
 #include <QStyleFactory>
-#include <cstdio>
 #include <cstdlib>
-#include <vector>
 
 #include "rtl/Cp950.h"
 #include "vcl/EventDispatch.h"
 #include "vcl/FontMapping.h"
 #include "vcl/Forms.h"
+#include "vcl/HeldStartOutput.h"
 
 namespace {
 
@@ -21,33 +20,12 @@ QApplication* qtApplication = nullptr;
 // Chinese desktop.
 constexpr int kInterfaceFontPixels = 12;
 
-NoDisplayReport reportNoDisplay = nullptr;
-// What Qt says while it starts, held back until it is known whether it starts.
-std::vector<QString> heldBack;
-
-void HoldBack(QtMsgType type, const QMessageLogContext& context, const QString& message)
-{
-    if (type != QtFatalMsg) {
-        heldBack.push_back(qFormatLogMessage(type, context, message));
-        return;
-    }
-    // Qt would abort, after several lines on its plugins: one of them is enough.
-    if (!heldBack.empty()) {
-        std::fprintf(stderr, "%s\n", qPrintable(heldBack.front().section(QLatin1Char('\n'), 0, 0)));
-    }
-    reportNoDisplay("Qt could not start on any");
-    std::fflush(stderr);
-    std::_Exit(1);
-}
-
-QApplication* MakeQtApplication(int& argc, char** argv)
+QApplication* MakeQtApplication(int& argc, char** argv, NoDisplayReport reportNoDisplay)
 {
     if (reportNoDisplay == nullptr) return new QApplication(argc, argv);
-    const QtMessageHandler previous = qInstallMessageHandler(&HoldBack);
+    const HeldStartOutput held(reportNoDisplay);
     auto* application = new QApplication(argc, argv);
-    qInstallMessageHandler(previous);
-    for (const QString& line : heldBack) std::fprintf(stderr, "%s\n", qPrintable(line));
-    heldBack.clear();
+    held.RequireScreen();
     return application;
 }
 
@@ -61,14 +39,13 @@ void SwitchOffScaling()
 
 }  // namespace
 
-void StartVcl(const char* programPath, NoDisplayReport reportWhenNoDisplay)
+void StartVcl(const char* programPath, NoDisplayReport reportNoDisplay)
 {
     SwitchOffScaling();
     // Qt keeps both for the life of the application.
     static int qtArgc = 1;
     static char* qtArgv[] = {const_cast<char*>(programPath), nullptr};
-    reportNoDisplay = reportWhenNoDisplay;
-    qtApplication = MakeQtApplication(qtArgc, qtArgv);
+    qtApplication = MakeQtApplication(qtArgc, qtArgv, reportNoDisplay);
     // Only the main form's close ends the program.
     QApplication::setQuitOnLastWindowClosed(false);
     // One style and palette whatever the desktop, so every screen shows the same pixels.
