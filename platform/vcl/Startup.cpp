@@ -11,6 +11,7 @@
 #include "vcl/EventDispatch.h"
 #include "vcl/FontMapping.h"
 #include "vcl/Forms.h"
+#include "vcl/KeysDown.h"
 
 namespace {
 
@@ -69,6 +70,7 @@ void StartVcl(const char* programPath, NoDisplayReport reportWhenNoDisplay)
     static char* qtArgv[] = {const_cast<char*>(programPath), nullptr};
     reportNoDisplay = reportWhenNoDisplay;
     qtApplication = MakeQtApplication(qtArgc, qtArgv);
+    WatchKeysDown();
     // Only the main form's close ends the program.
     QApplication::setQuitOnLastWindowClosed(false);
     // One style and palette whatever the desktop, so every screen shows the same pixels.
