@@ -8,7 +8,7 @@ packages=(
   googletest libgtest-dev libbenchmark-dev
   qt6-base-dev qt6-base-private-dev libgl-dev libx11-dev
   fonts-arphic-uming fonts-wqy-microhei fonts-dejavu-core
-  xvfb xauth xdotool x11-utils openbox
+  xvfb xauth xdotool x11-utils x11-xserver-utils openbox
 )
 
 missing=()
