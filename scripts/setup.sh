@@ -6,9 +6,9 @@ set -euo pipefail
 packages=(
   build-essential cmake pkg-config
   googletest libgtest-dev libbenchmark-dev
-  qt6-base-dev libgl-dev libx11-dev libxcb1-dev
+  qt6-base-dev qt6-base-private-dev libgl-dev libx11-dev libxcb1-dev
   fonts-arphic-uming fonts-wqy-microhei fonts-dejavu-core
-  xvfb xauth xdotool x11-utils openbox
+  xvfb xauth xdotool x11-utils x11-xserver-utils openbox
 )
 
 missing=()

@@ -2,6 +2,8 @@
 
 #include <QKeyEvent>
 
+#include "vcl/KeysDown.h"
+
 BitBtnWidget::BitBtnWidget(TWinControl& control) : ControlWidget(control)
 {
     connect(this, &QPushButton::clicked, this, [this] {
@@ -19,12 +21,14 @@ void BitBtnWidget::keyPressEvent(QKeyEvent* event)
 {
     const bool enterKey = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
     if (enterKey && (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
-        if (!event->isAutoRepeat()) {
+        if (!IsKeyRepeat(*event)) {
             click();
             TakeFromMouse();
         }
         return;
     }
+    // Space presses the button as it goes down; its repeats leave it be.
+    if (event->key() == Qt::Key_Space && IsKeyRepeat(*event)) return;
     QPushButton::keyPressEvent(event);
 }
 

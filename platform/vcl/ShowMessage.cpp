@@ -9,6 +9,7 @@
 
 #include "vcl/Dialogs.h"
 #include "vcl/Forms.h"
+#include "vcl/KeysDown.h"
 #include "vcl/QtText.h"
 
 namespace {
@@ -68,7 +69,7 @@ protected:
     {
         if (event->type() == QEvent::KeyPress) {
             const auto* key = static_cast<QKeyEvent*>(event);
-            if (key->isAutoRepeat() && (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter)) return true;
+            if (IsKeyRepeat(*key) && (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter)) return true;
         }
         return QMessageBox::eventFilter(watched, event);
     }

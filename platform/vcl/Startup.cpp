@@ -10,6 +10,7 @@
 #include "vcl/FontMapping.h"
 #include "vcl/Forms.h"
 #include "vcl/HeldStartOutput.h"
+#include "vcl/KeysDown.h"
 
 namespace {
 
@@ -46,6 +47,7 @@ void StartVcl(const char* programPath, NoDisplayReport reportNoDisplay)
     static int qtArgc = 1;
     static char* qtArgv[] = {const_cast<char*>(programPath), nullptr};
     qtApplication = MakeQtApplication(qtArgc, qtArgv, reportNoDisplay);
+    WatchKeysDown();
     // Only the main form's close ends the program.
     QApplication::setQuitOnLastWindowClosed(false);
     // One style and palette whatever the desktop, so every screen shows the same pixels.

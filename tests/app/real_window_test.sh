@@ -5,25 +5,30 @@
 # cancels. The program must then end by itself with status 0. Its outer size
 # is 935 x 517, with or without a window manager drawing a frame around it,
 # and the command line given to it changes nothing.
-#   real_window_test.sh PROGRAM [--window-manager | --terminate] [--name NAME TITLE]
+#   real_window_test.sh PROGRAM [--window-manager | --terminate] [--name NAME TITLE] [--hold-keys]
 # --window-manager  openbox frames the windows.
 # --terminate       the server ends with its last client, and the program is
 #                   its first: nothing else connects before the program has.
 # --name NAME TITLE the program is started under the file name NAME, and its
 #                   message box must be titled TITLE. Without it the program
 #                   keeps its own name, and the box takes that as its title.
+# --hold-keys       with the server's key repeat made fast, Return, keypad Enter
+#                   and Space are each held down on "確 定" several times, and
+#                   the program is ended by Return held down on "取 消".
 set -euo pipefail
 
 program=$(readlink -f "$1")
 shift
 with_window_manager=
 terminate=
+hold_keys=
 name=$(basename "$program")
 title=$name  # the message box's title: the program sets none of its own
 while [ $# -gt 0 ]; do
     case $1 in
         --window-manager) with_window_manager=yes ;;
         --terminate) terminate=yes ;;
+        --hold-keys) hold_keys=yes ;;
         --name)
             [ $# -ge 3 ] || { echo "real window test: --name needs NAME and TITLE" >&2; exit 2; }
             name=$2 title=$3
@@ -241,7 +246,80 @@ box=$(timeout "$step_seconds" xdotool search --sync --onlyvisible --name "$title
     fail "no message box appeared after Return on the confirm button"
 dismiss_with_return
 
-click_at "$window" "${cancel_button[@]}"
+# Keys held down, as the server repeats them. Each hold on "確 定" opens one
+# box, which stays open after the release: Return and keypad Enter open it as
+# they go down, Space as it comes up. A box that closed, or another that
+# opened in its place, shows as a different window or none.
+hold_milliseconds=1500
+holds_per_key=3
+
+now_milliseconds() { local microseconds=${EPOCHREALTIME/[.,]/}; echo $((microseconds / 1000)); }
+
+shown_box_is() { [ "$(message_box)" = "$1" ]; }
+
+# while_held KEY WHAT TEST...: with KEY down, TEST must hold throughout; WHAT
+# tells what went wrong if it does not.
+while_held() {
+    local key=$1 what=$2 until=$(($(now_milliseconds) + hold_milliseconds))
+    shift 2
+    while [ "$(now_milliseconds)" -lt "$until" ]; do
+        "$@" || { xdotool keyup "$key"; fail "$what (the box shown: '$(message_box)')"; }
+        sleep 0.05
+    done
+}
+
+# The key goes down through the server's test extension, as from a keyboard,
+# so that the server repeats it; a key sent to a window would not repeat.
+key_down_on() {  # key_down_on WINDOW KEY
+    xdotool windowfocus --sync "$1"
+    xdotool keydown "$2"
+}
+
+hold_on_confirm() {  # hold_on_confirm KEY; leaves $box set to the box it opened
+    local key=$1
+    key_down_on "$window" "$key"
+    if [ "$key" = space ]; then
+        while_held "$key" "a message box opened while Space was held on the confirm button" no_message_box
+        xdotool keyup "$key"
+        box=$(timeout "$step_seconds" xdotool search --sync --onlyvisible --name "$title_pattern" | head -n 1) ||
+            fail "no message box appeared after Space held on the confirm button came up"
+    else
+        box=$(timeout "$step_seconds" xdotool search --sync --onlyvisible --name "$title_pattern" | head -n 1) || {
+            xdotool keyup "$key"
+            fail "no message box appeared while $key was held on the confirm button"
+        }
+        while_held "$key" "the message box that $key opened closed while the key was held" shown_box_is "$box"
+        xdotool keyup "$key"
+    fi
+    # The keys sent before the release have been handled by then.
+    sleep 0.5
+    shown_box_is "$box" || fail "after $key was held, the message box is '$(message_box)', not the one it opened ($box)"
+}
+
+hold_keys_then_cancel() {
+    xset r rate 250 50
+    local key round
+    for key in Return KP_Enter space; do
+        for round in $(seq "$holds_per_key"); do
+            hold_on_confirm "$key"
+            dismiss_with_return
+        done
+    done
+    # Tab moves the focus to "取 消"; Return held there ends the program once.
+    xdotool windowfocus --sync "$window" key Tab
+    key_down_on "$window" Return
+    wait_until "$step_seconds" program_ended || {
+        xdotool keyup Return
+        fail "the program did not end on Return held on the cancel button"
+    }
+    xdotool keyup Return
+}
+
+if [ -n "$hold_keys" ]; then
+    hold_keys_then_cancel
+else
+    click_at "$window" "${cancel_button[@]}"
+fi
 wait_until "$step_seconds" program_ended || fail "the program did not end after cancel"
 status=0
 wait "$program_pid" || status=$?

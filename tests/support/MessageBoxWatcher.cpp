@@ -27,7 +27,10 @@ void MessageBoxWatcher::DismissOpenBox()
     buttonCount_ = static_cast<int>(box->buttons().size());
     geometry_ = box->frameGeometry();
     if (dismiss_ == Dismiss::PressReturn) {
-        QTest::keyPress(box->windowHandle(), Qt::Key_Return);
+        // The box's window stays until the box itself goes, after its loop.
+        QWindow* window = box->windowHandle();
+        QTest::keyPress(window, Qt::Key_Return);
+        QTest::keyRelease(window, Qt::Key_Return);
         return;
     }
     QTest::mouseClick(box->windowHandle(), Qt::LeftButton, {}, ok->mapTo(box, ok->rect().center()));

@@ -5,8 +5,7 @@
 
 // Arm one before the action that may show a message box: while it lives,
 // every box that opens is read and then dismissed, so the action returns: by
-// a real click on its OK button, or by a press of Return whose release is
-// left to the test, as it comes after the box has gone.
+// a real click on its OK button, or by a press of Return and its release.
 class MessageBoxWatcher {
 public:
     enum class Dismiss { ClickOk, PressReturn };

@@ -71,6 +71,8 @@ void ClickAt(TForm& form, QPoint position, TMouseButton button)
 bool FocusAndWait(const TWinControl& control)
 {
     QWidget* widget = control.Widget();
+    // Its window may have lost the focus, as to a box that has gone since.
+    widget->activateWindow();
     widget->setFocus();
     return QTest::qWaitFor([&] { return widget->hasFocus(); }, 1000);
 }

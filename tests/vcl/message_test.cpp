@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QMenu>
+#include <QMessageBox>
 #include <QScreen>
 #include <QTest>
 #include <vector>
@@ -15,6 +16,7 @@
 #include "rtl/Exceptions.h"
 #include "support/MenuInput.h"
 #include "support/MessageBoxWatcher.h"
+#include "support/OnceABoxIsShown.h"
 #include "support/WindowInput.h"
 #include "vcl/Dialogs.h"
 
@@ -72,14 +74,25 @@ TEST(MessageBox, ClosedWithReturnItDoesNotOpenAgain)
     ShowAndWait(form);
     form.Ok->OnClick = [](TObject*) { ShowMessage("box"); };
     ASSERT_TRUE(FocusAndWait(*form.Ok));
-    MessageBoxWatcher watcher(MessageBoxWatcher::Dismiss::PressReturn);
+    bool closedByReturn = false;
+    std::unique_ptr<MessageBoxWatcher> watcher;
+    OnceABoxIsShown opened([&](QMessageBox& box) {
+        // The Return that opened the box comes up before the one that closes
+        // it goes down: two presses with no release between are a key held.
+        QTest::keyRelease(box.windowHandle(), Qt::Key_Return);
+        QTest::keyPress(box.windowHandle(), Qt::Key_Return);
+        closedByReturn = !box.isVisible();
+        // Counts and dismisses any box after it.
+        watcher = std::make_unique<MessageBoxWatcher>();
+    });
 
     QTest::keyPress(WindowOf(form), Qt::Key_Return);
-    ASSERT_EQ(watcher.Count(), 1);
+    ASSERT_NE(watcher, nullptr);
+    EXPECT_TRUE(closedByReturn);
     // Where the window system gives the focus back once the box has gone.
-    QTest::keyRelease(form.Ok->Widget(), Qt::Key_Return);
+    QTest::keyRelease(WindowOf(form), Qt::Key_Return);
     QTest::qWait(50);
-    EXPECT_EQ(watcher.Count(), 1);
+    EXPECT_EQ(watcher->Count(), 0);
 }
 
 class HandlerExceptions : public testing::Test {

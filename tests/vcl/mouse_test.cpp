@@ -5,8 +5,8 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
-#include <QTimer>
 #include <QWindow>
+#include <qpa/qwindowsysteminterface.h>
 #include <algorithm>
 #include <iterator>
 #include <memory>
@@ -15,6 +15,7 @@
 #include "rtl/Cp950.h"
 #include "support/MenuInput.h"
 #include "support/MessageBoxWatcher.h"
+#include "support/OnceABoxIsShown.h"
 #include "support/WindowInput.h"
 #include "vcl/Dialogs.h"
 
@@ -139,39 +140,80 @@ TEST_F(MouseInput, APlainReturnEnterOrSpacePressesTheFocusedPushButton)
     }
 }
 
-// Keys as the window system sends them: X delivers a key held down as its
-// press, a release and a press marked as repeats for each repeat, then the
-// release.
+// Keys as the window system sends them. A key held on an X server repeats
+// as a release and a press, which Qt marks as repeats when it catches the
+// pair; under detectable auto-repeat the server sends bare presses instead,
+// which Qt leaves unmarked, and one release as the key goes up.
+enum class Repeats { MarkedPairs, BarePresses };
+
+struct Hold {
+    Key key;
+    Repeats repeats;
+    const char* name;
+};
+
+const Hold kHolds[] = {
+    {kReturn, Repeats::MarkedPairs, "Return, Qt's repeats"},
+    {kEnter, Repeats::MarkedPairs, "keypad Enter, Qt's repeats"},
+    {kSpace, Repeats::MarkedPairs, "Space, Qt's repeats"},
+    {kReturn, Repeats::BarePresses, "Return, the server's presses"},
+    {kEnter, Repeats::BarePresses, "keypad Enter, the server's presses"},
+    {kSpace, Repeats::BarePresses, "Space, the server's presses"},
+};
+
 void SendKey(QWindow* window, const Key& k, bool press, bool repeat = false)
 {
     const QString text = k.key == Qt::Key_Space ? QStringLiteral(" ") : QStringLiteral("\r");
     QTest::simulateEvent(window, press, k.key, k.modifiers, text, repeat);
 }
 
-void SendRepeats(QWindow* window, const Key& k, int repeats)
+void SendRepeats(QWindow* window, const Hold& hold, int repeats)
 {
     for (int i = 0; i < repeats; ++i) {
-        SendKey(window, k, false, true);
-        SendKey(window, k, true, true);
+        if (hold.repeats == Repeats::MarkedPairs) {
+            SendKey(window, hold.key, false, true);
+            SendKey(window, hold.key, true, true);
+        } else {
+            SendKey(window, hold.key, true);
+        }
     }
 }
 
-// A key held down clicks the button once, however long it is held.
+// A key held down clicks the button once, however long it is held; Space
+// clicks as it comes up.
 TEST_F(MouseInput, AKeyHeldDownClicksTheFocusedButtonOnce)
 {
     ASSERT_TRUE(FocusAndWait(*form->Ok));
     QWindow* window = WindowOf(*form);
-    for (const Key& k : {kReturn, kEnter, kSpace}) {
+    for (const Hold& hold : kHolds) {
         form->Log.clear();
-        SendKey(window, k, true);
-        SendRepeats(window, k, 3);
-        SendKey(window, k, false);
-        EXPECT_EQ(form->Log, std::vector<std::string>{"Ok click"}) << k.name;
+        SendKey(window, hold.key, true);
+        SendRepeats(window, hold, 3);
+        if (hold.key.key == Qt::Key_Space) {
+            EXPECT_EQ(form->Log, std::vector<std::string>{}) << hold.name << ": not while down";
+        }
+        SendKey(window, hold.key, false);
+        EXPECT_EQ(form->Log, std::vector<std::string>{"Ok click"}) << hold.name;
     }
 }
 
+// Escape takes back a press of Space; the server's presses while the key is
+// held must not press the button again, or its release would click after all.
+TEST_F(MouseInput, SpaceTakenBackByEscapeStaysTakenBackWhileHeld)
+{
+    ASSERT_TRUE(FocusAndWait(*form->Ok));
+    QWindow* window = WindowOf(*form);
+    SendKey(window, kSpace, true);
+    QTest::keyClick(window, Qt::Key_Escape);
+    SendRepeats(window, {kSpace, Repeats::BarePresses, "Space"}, 3);
+    SendKey(window, kSpace, false);
+    EXPECT_EQ(form->Log, std::vector<std::string>{});
+}
+
 // Return or Enter held on a button whose click opens a box: the box opens
-// once, and the key's repeats, which now go to the box, leave it open.
+// once, the key's repeats, which now go to the box, leave it open, and once
+// it is closed by other means, the repeats that reach the button again open
+// no other.
 TEST_F(MouseInput, AHeldReturnOpensTheButtonsBoxOnceAndLeavesItOpen)
 {
     ASSERT_TRUE(FocusAndWait(*form->Ok));
@@ -180,27 +222,45 @@ TEST_F(MouseInput, AHeldReturnOpensTheButtonsBoxOnceAndLeavesItOpen)
         ++boxes;
         ShowMessage("box");
     };
-    for (const Key& k : {kReturn, kEnter}) {
+    for (const Hold& hold : kHolds) {
+        if (hold.key.key == Qt::Key_Space) continue;
         boxes = 0;
-        // Runs in the box's event loop once the box is on the screen; only
-        // then is the box dismissed, by the watcher it arms.
         bool openAfterRepeats = false;
+        // Dismisses the box, and any other that opens, by its OK button.
         std::unique_ptr<MessageBoxWatcher> watcher;
-        QTimer whileOpen;
-        QObject::connect(&whileOpen, &QTimer::timeout, [&] {
-            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-            if (box == nullptr || !box->windowHandle()->isExposed()) return;
-            whileOpen.stop();
-            SendRepeats(box->windowHandle(), k, 3);
-            openAfterRepeats = box->isVisible();
+        OnceABoxIsShown opened([&](QMessageBox& box) {
+            SendRepeats(box.windowHandle(), hold, 3);
+            openAfterRepeats = box.isVisible();
             watcher = std::make_unique<MessageBoxWatcher>();
         });
-        whileOpen.start(5);
 
-        SendKey(WindowOf(*form), k, true);
-        SendKey(WindowOf(*form), k, false);
-        EXPECT_EQ(boxes, 1) << k.name;
-        EXPECT_TRUE(openAfterRepeats) << k.name;
+        SendKey(WindowOf(*form), hold.key, true);
+        ASSERT_TRUE(FocusAndWait(*form->Ok)) << hold.name;
+        SendRepeats(WindowOf(*form), hold, 3);
+        SendKey(WindowOf(*form), hold.key, false);
+        EXPECT_EQ(boxes, 1) << hold.name;
+        EXPECT_TRUE(openAfterRepeats) << hold.name;
+    }
+}
+
+// A key that goes up while another program has the keyboard sends no
+// release: once the program has the keyboard again, its next press is a
+// press, not a repeat.
+TEST_F(MouseInput, AKeyReleasedWhileAnotherProgramHasTheKeyboardPressesAgain)
+{
+    ASSERT_TRUE(FocusAndWait(*form->Ok));
+    QWindow* window = WindowOf(*form);
+    for (const Key& k : {kReturn, kEnter}) {
+        form->Log.clear();
+        SendKey(window, k, true);
+        // As Qt's X platform reports another program's window taking the focus.
+        QWindowSystemInterface::handleWindowActivated(nullptr);
+        QWindowSystemInterface::flushWindowSystemEvents();
+        ASSERT_NE(QGuiApplication::applicationState(), Qt::ApplicationActive) << k.name;
+        ASSERT_TRUE(FocusAndWait(*form->Ok)) << k.name;
+        SendKey(window, k, true);
+        SendKey(window, k, false);
+        EXPECT_EQ(form->Log, (std::vector<std::string>{"Ok click", "Ok click"})) << k.name;
     }
 }
 

@@ -1,0 +1,36 @@
+#include "vcl/XKeyboard.h"
+
+#include <QGuiApplication>
+
+// After Qt: Xlib's macros would clash with Qt's names.
+#include <X11/XKBlib.h>
+
+namespace {
+
+Display* QtsDisplay()
+{
+    const auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    return x11 != nullptr ? x11->display() : nullptr;
+}
+
+}  // namespace
+
+void AskForDetectableAutoRepeat()
+{
+    Display* display = QtsDisplay();
+    if (display == nullptr) return;
+    Bool supported = False;
+    XkbSetDetectableAutoRepeat(display, True, &supported);
+    XFlush(display);
+}
+
+std::optional<std::bitset<256>> XKeysDown()
+{
+    Display* display = QtsDisplay();
+    if (display == nullptr) return std::nullopt;
+    char keys[32];
+    XQueryKeymap(display, keys);
+    std::bitset<256> down;
+    for (int code = 0; code < 256; ++code) down[code] = (keys[code / 8] >> (code % 8)) & 1;
+    return down;
+}
