@@ -9,6 +9,18 @@
 #include "vcl/FormWidget.h"
 #include "vcl/Forms.h"
 #include "vcl/QtText.h"
+#include "vcl/WindowFrame.h"
+
+namespace {
+
+// What the frame adds to the window's inside.
+QSize FrameExtra(const QWidget& window)
+{
+    const QMargins frame = WindowFrame(window);
+    return {frame.left() + frame.right(), frame.top() + frame.bottom()};
+}
+
+}  // namespace
 
 TForm::TForm(TComponent* AOwner) : TWinControl(AOwner, &FormWidget::Make)
 {
@@ -25,7 +37,7 @@ void TForm::ApplyGeometry()
     // Qt places a window by its frame but sizes it by its inside; what the
     // frame takes is known once the window system has framed the window.
     QWidget* window = Widget();
-    frameExtra_ = window->frameGeometry().size() - window->size();
+    frameExtra_ = FrameExtra(*window);
     window->move(Left(), Top());
     window->resize(std::max(1, Width() - frameExtra_.width()), std::max(1, Height() - frameExtra_.height()));
 }
@@ -35,7 +47,7 @@ void TForm::FrameMayHaveChanged()
     // A maximized or full-screen window keeps the size the window system gave it.
     QWidget* window = Widget();
     if (window->windowState() != Qt::WindowNoState) return;
-    if (window->frameGeometry().size() - window->size() != frameExtra_) ApplyGeometry();
+    if (FrameExtra(*window) != frameExtra_) ApplyGeometry();
 }
 
 void TForm::ApplyVisibility()

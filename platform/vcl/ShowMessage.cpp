@@ -11,27 +11,20 @@
 #include "vcl/Forms.h"
 #include "vcl/KeysDown.h"
 #include "vcl/QtText.h"
+#include "vcl/WindowFrame.h"
 
 namespace {
-
-// The frame a window manager draws around a window.
-QMargins FrameAround(const QWidget& window)
-{
-    const QRect inside = window.geometry();
-    const QRect outer = window.frameGeometry();
-    return {inside.left() - outer.left(), inside.top() - outer.top(), outer.right() - inside.right(),
-            outer.bottom() - inside.bottom()};
-}
 
 // Until the box has a frame of its own, the frame of another window of the
 // program's tells what it will get.
 QMargins ExpectedFrame(const QWidget& box)
 {
-    if (box.frameGeometry() != box.geometry()) return FrameAround(box);
+    const QMargins own = WindowFrame(box);
+    if (!own.isNull()) return own;
     for (const QWidget* window : QApplication::topLevelWidgets()) {
-        if (window != &box && window->isVisible() && window->frameGeometry() != window->geometry()) {
-            return FrameAround(*window);
-        }
+        if (window == &box || !window->isVisible()) continue;
+        const QMargins frame = WindowFrame(*window);
+        if (!frame.isNull()) return frame;
     }
     return {};
 }
