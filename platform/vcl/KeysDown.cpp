@@ -1,9 +1,10 @@
 #include "vcl/KeysDown.h"
 
+#include <QAbstractNativeEventFilter>
+#include <QByteArray>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QObject>
-#include <QWindow>
 #include <bitset>
 #include <cstdint>
 #include <optional>
@@ -49,8 +50,11 @@ protected:
 };
 
 // A key's release may reach no window of the program: a key that goes up as
-// the box it pressed in closes is sent while none has the focus. So whenever a
-// window of the program takes the focus, a key the server has up is up.
+// the box it pressed in closes is sent while none has the focus. So whenever
+// the server gives a window of the program the focus, a key the server has up
+// is up. The server's word, not Qt's report of a change of window: Qt may have
+// moved its focus to the next window while the key was still down, and says
+// nothing as the server's focus comes back to that window.
 void ForgetKeysTheServerHasUp()
 {
     const std::optional<std::bitset<256>> down = XKeysDown();
@@ -60,6 +64,15 @@ void ForgetKeysTheServerHasUp()
         return (key.first & kScanCode) != 0 && code < down->size() && !down->test(code);
     });
 }
+
+class FocusInWatch final : public QAbstractNativeEventFilter {
+public:
+    bool nativeEventFilter(const QByteArray& eventType, void* message, qintptr*) override
+    {
+        if (IsXFocusIn(eventType, message)) ForgetKeysTheServerHasUp();
+        return false;
+    }
+};
 
 }  // namespace
 
@@ -71,9 +84,8 @@ void WatchKeysDown()
     QObject::connect(qGuiApp, &QGuiApplication::applicationStateChanged, [](Qt::ApplicationState state) {
         if (state != Qt::ApplicationActive) pressesOfKeysDown.clear();
     });
-    QObject::connect(qGuiApp, &QGuiApplication::focusWindowChanged, [](QWindow* window) {
-        if (window != nullptr) ForgetKeysTheServerHasUp();
-    });
+    static FocusInWatch focusIn;
+    qGuiApp->installNativeEventFilter(&focusIn);
     AskForDetectableAutoRepeat();
 }
 

@@ -4,6 +4,7 @@
 
 // After Qt: Xlib's macros would clash with Qt's names.
 #include <X11/XKBlib.h>
+#include <xcb/xcb.h>
 
 namespace {
 
@@ -33,4 +34,11 @@ std::optional<std::bitset<256>> XKeysDown()
     std::bitset<256> down;
     for (int code = 0; code < 256; ++code) down[code] = (keys[code / 8] >> (code % 8)) & 1;
     return down;
+}
+
+bool IsXFocusIn(const QByteArray& eventType, const void* message)
+{
+    if (eventType != "xcb_generic_event_t") return false;
+    // The top bit marks an event another client sent.
+    return (static_cast<const xcb_generic_event_t*>(message)->response_type & 0x7f) == XCB_FOCUS_IN;
 }

@@ -1,4 +1,5 @@
 #pragma once
+#include <QByteArray>
 #include <bitset>
 #include <optional>
 
@@ -12,3 +13,7 @@ void AskForDetectableAutoRepeat();
 
 // The keys that are down on the server now, by X key code.
 std::optional<std::bitset<256>> XKeysDown();
+
+// Whether a native event that Qt hands its filters is the server telling a
+// window of the program's that it has the keyboard focus.
+bool IsXFocusIn(const QByteArray& eventType, const void* message);
