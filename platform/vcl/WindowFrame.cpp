@@ -1,11 +1,12 @@
 #include "vcl/WindowFrame.h"
 
-#include <QGuiApplication>
 #include <QWidget>
 #include <cstdint>
 #include <cstdlib>
 #include <memory>
 #include <xcb/xcb.h>
+
+#include "vcl/QtX11.h"
 
 namespace {
 
@@ -45,10 +46,7 @@ QMargins DeclaredFrame(xcb_connection_t* connection, WId window)
 
 QMargins WindowFrame(const QWidget& window)
 {
-    // Offscreen, Qt may offer the interface with no connection behind it.
-    const auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-    xcb_connection_t* connection = x11 != nullptr ? x11->connection() : nullptr;
-    if (connection != nullptr) {
+    if (xcb_connection_t* connection = QtXConnection(); connection != nullptr) {
         return window.internalWinId() != 0 ? DeclaredFrame(connection, window.internalWinId()) : QMargins();
     }
     const QRect inside = window.geometry();

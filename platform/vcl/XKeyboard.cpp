@@ -1,24 +1,14 @@
 #include "vcl/XKeyboard.h"
 
-#include <QGuiApplication>
+#include "vcl/QtX11.h"
 
 // After Qt: Xlib's macros would clash with Qt's names.
 #include <X11/XKBlib.h>
 #include <xcb/xcb.h>
 
-namespace {
-
-Display* QtsDisplay()
-{
-    const auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-    return x11 != nullptr ? x11->display() : nullptr;
-}
-
-}  // namespace
-
 void AskForDetectableAutoRepeat()
 {
-    Display* display = QtsDisplay();
+    Display* display = QtXDisplay();
     if (display == nullptr) return;
     Bool supported = False;
     XkbSetDetectableAutoRepeat(display, True, &supported);
@@ -27,7 +17,7 @@ void AskForDetectableAutoRepeat()
 
 std::optional<std::bitset<256>> XKeysDown()
 {
-    Display* display = QtsDisplay();
+    Display* display = QtXDisplay();
     if (display == nullptr) return std::nullopt;
     char keys[32];
     XQueryKeymap(display, keys);

@@ -6,6 +6,13 @@
 #include <QTest>
 #include <QWindow>
 
+QMessageBox* ShownMessageBox()
+{
+    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    if (box == nullptr || box->windowHandle() == nullptr || !box->windowHandle()->isExposed()) return nullptr;
+    return box;
+}
+
 MessageBoxWatcher::MessageBoxWatcher(Dismiss dismiss) : dismiss_(dismiss)
 {
     // The box runs its own event loop, in which this timer goes on firing.
@@ -15,8 +22,8 @@ MessageBoxWatcher::MessageBoxWatcher(Dismiss dismiss) : dismiss_(dismiss)
 
 void MessageBoxWatcher::DismissOpenBox()
 {
-    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-    if (box == nullptr || box->windowHandle() == nullptr || !box->windowHandle()->isExposed()) return;
+    QMessageBox* box = ShownMessageBox();
+    if (box == nullptr) return;
     QAbstractButton* ok = box->button(QMessageBox::Ok);
     if (ok == nullptr) return;
 

@@ -3,6 +3,11 @@
 #include <QTimer>
 #include <string>
 
+class QMessageBox;
+
+// The message box on the screen, or null.
+QMessageBox* ShownMessageBox();
+
 // Arm one before the action that may show a message box: while it lives,
 // every box that opens is read and then dismissed, so the action returns: by
 // a real click on its OK button, or by a press of Return and its release.

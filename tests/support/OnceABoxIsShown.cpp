@@ -1,14 +1,14 @@
 #include "support/OnceABoxIsShown.h"
 
-#include <QApplication>
 #include <QMessageBox>
-#include <QWindow>
+
+#include "support/MessageBoxWatcher.h"
 
 OnceABoxIsShown::OnceABoxIsShown(std::function<void(QMessageBox& box)> action)
 {
     QObject::connect(&poll_, &QTimer::timeout, [this, action = std::move(action)] {
-        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        if (box == nullptr || box->windowHandle() == nullptr || !box->windowHandle()->isExposed()) return;
+        QMessageBox* box = ShownMessageBox();
+        if (box == nullptr) return;
         poll_.stop();
         action(*box);
     });
